@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Strativa/PublicClientController.h"
+#include "ovraclient/Plugin.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace Strativa {
+
+/// What the controller keeps for one client.
+struct CPublicClientController::State
+{
+    ovraclient::IClient* pClient = nullptr;
+    QPointer<QWidget> pMainWindow;
+    std::unique_ptr<ovraclient::IEmap> pEmapInfo;
+
+    ID idTalkCamera = ovraclient::InvalidID;
+    bool bDeviceTalk = false;
+    unsigned int uVoiceChannel = 1;
+};
+
+} // namespace Strativa
