@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 
 namespace Resources {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 // The forms fix their widgets' sizes for a narrow face of this size.
 constexpr char kFontFamily[] = "Liberation Sans";
 constexpr int kFontPoints = 9;
+constexpr int kDisabledAlpha = 110;
 
 struct RoleColour
 {
@@ -53,6 +56,28 @@ QPalette DarkPalette()
     return palette;
 }
 
+/// Fusion, except that disabled icons fade: its own greying leaves a white glyph nearly unchanged.
+class CSkinStyle : public QProxyStyle
+{
+public:
+    CSkinStyle()
+        : QProxyStyle("Fusion")
+    {}
+
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override
+    {
+        if (mode != QIcon::Disabled)
+            return pixmap;
+        QPixmap faded = QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+        QPainter painter(&faded);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.fillRect(faded.rect(), QColor(0, 0, 0, kDisabledAlpha));
+        painter.end();
+        return faded;
+    }
+};
+
 QString ReadSheet(const QString& path)
 {
     QFile file(path);
@@ -63,7 +88,7 @@ QString ReadSheet(const QString& path)
 
 void ApplySkin(QApplication& application)
 {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new CSkinStyle);
     QApplication::setPalette(DarkPalette());
     QApplication::setFont(QFont(kFontFamily, kFontPoints));
     // The PTZ panel's form asks for a face that is rarely installed.
