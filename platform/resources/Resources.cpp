@@ -60,9 +60,7 @@ QPalette DarkPalette()
 class CSkinStyle : public QProxyStyle
 {
 public:
-    CSkinStyle()
-        : QProxyStyle("Fusion")
-    {}
+    CSkinStyle() : QProxyStyle("Fusion") {}
 
     QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
                                 const QStyleOption* option) const override
