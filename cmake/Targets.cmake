@@ -2,9 +2,9 @@
 # `Widgets` (the same with QtGui and QtWidgets).
 set(standard_headers <algorithm> <array> <atomic> <chrono> <condition_variable> <functional> <map>
     <memory> <mutex> <optional> <string> <thread> <unordered_map> <vector>)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Empty.cpp CONTENT "// Nothing.\n")
 foreach(module Core Widgets)
-    add_library(Precompiled${module} OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
+    add_library(Precompiled${module} OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
     target_link_libraries(Precompiled${module} PRIVATE Qt5::${module})
     target_precompile_headers(Precompiled${module} PRIVATE ${standard_headers} <Qt${module}>)
 endforeach()
@@ -27,7 +27,8 @@ function(cartolane_setup target)
         list(APPEND arg_SOURCES ${form_headers})
         target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR})
     endif()
-    target_sources(${target} PRIVATE ${arg_SOURCES})
+    # The empty source lets a target consist of headers alone.
+    target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/Empty.cpp ${arg_SOURCES})
     target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     if(arg_QT)
         set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)

@@ -10,7 +10,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # -fPIC everywhere, programs included: Qt asks for it, and the precompiled headers are shared.
-add_compile_options(-fPIC -Wall -Wextra -Werror)
+add_compile_options(-fPIC -pthread -Wall -Wextra -Werror)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -64,8 +64,14 @@ class IAlarmOutputObserver : public IBaseObserver
 public:
     enum State : int { SwitchedOn = 4, SwitchedOff = 5 };
 
+    struct Param
+    {
+        ID nOutputID = InvalidID;
+        State enumState = SwitchedOff;
+    };
+
     /// Called on any thread.
-    virtual void OnAlarmOutputStateChanged(State enumState) = 0;
+    virtual void OnAlarmOutputStateNotify(const Param& param) = 0;
 
 protected:
     ~IAlarmOutputObserver() = default;
