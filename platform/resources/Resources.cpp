@@ -11,10 +11,10 @@
 namespace Resources {
 namespace {
 
-// The forms fix their widgets' sizes for a narrow face of this size.
-constexpr char kFontFamily[] = "Liberation Sans";
-constexpr int kFontPoints = 9;
-constexpr int kDisabledAlpha = 110;
+// The forms fix their widgets' sizes in pixels, for a narrow face of this size.
+constexpr char FontFamily[] = "Liberation Sans";
+constexpr int FontPixels = 12;
+constexpr int DisabledAlpha = 110;
 
 struct RoleColour
 {
@@ -23,7 +23,7 @@ struct RoleColour
     QRgb disabled;
 };
 
-constexpr RoleColour kColours[] = {
+constexpr RoleColour Colours[] = {
     {QPalette::Window, 0x232932, 0x232932},
     {QPalette::WindowText, 0xdde3ea, 0x808b99},
     {QPalette::Base, 0x191e25, 0x20252d},
@@ -49,14 +49,14 @@ constexpr RoleColour kColours[] = {
 QPalette DarkPalette()
 {
     QPalette palette;
-    for (const RoleColour& colour : kColours) {
+    for (const RoleColour& colour : Colours) {
         palette.setColor(colour.role, QColor(colour.enabled));
         palette.setColor(QPalette::Disabled, colour.role, QColor(colour.disabled));
     }
     return palette;
 }
 
-/// Fusion, except that disabled icons fade: its own greying leaves a white glyph nearly unchanged.
+/// Fusion with our warning sign. Disabled icons fade, since greying leaves a white glyph as it is.
 class CSkinStyle : public QProxyStyle
 {
 public:
@@ -70,9 +70,16 @@ public:
         QPixmap faded = QProxyStyle::generatedIconPixmap(mode, pixmap, option);
         QPainter painter(&faded);
         painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.fillRect(faded.rect(), QColor(0, 0, 0, kDisabledAlpha));
+        painter.fillRect(faded.rect(), QColor(0, 0, 0, DisabledAlpha));
         painter.end();
         return faded;
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        return icon == SP_MessageBoxWarning ? QIcon(":/Tesselkit/Skin/Warning.png")
+                                            : QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 
@@ -88,9 +95,11 @@ void ApplySkin(QApplication& application)
 {
     QApplication::setStyle(new CSkinStyle);
     QApplication::setPalette(DarkPalette());
-    QApplication::setFont(QFont(kFontFamily, kFontPoints));
+    QFont font(FontFamily);
+    font.setPixelSize(FontPixels);
+    QApplication::setFont(font);
     // The PTZ panel's form asks for a face that is rarely installed.
-    QFont::insertSubstitution("宋体", kFontFamily);
+    QFont::insertSubstitution("宋体", FontFamily);
     QApplication::setWindowIcon(QIcon(":/OvraClient/Host/Application.png"));
     // Play windows turn up in dialogs that load no sheet of their own.
     application.setStyleSheet(

@@ -11,12 +11,12 @@ namespace Resources {
 namespace {
 
 // Outlines are taken at this size and scaled, so that no hinting bends them.
-constexpr double kEm = 512;
+constexpr double Em = 512;
 
 } // namespace
 
 CGlyphSet::CGlyphSet(const QString& fontFile, const QString& namesFile, const QDir& artFolder)
-    : m_font(fontFile, kEm, QFont::PreferNoHinting), m_artFolder(artFolder)
+    : m_font(fontFile, Em, QFont::PreferNoHinting), m_artFolder(artFolder)
 {
     if (!m_font.isValid())
         Fail(fontFile + ": not a font");
@@ -40,17 +40,17 @@ QImage CGlyphSet::Render(const QString& glyph, QSize size, const QRectF& box,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(box.center());
     painter.rotate(glyph.section('@', 1).toDouble());
-    painter.scale(box.width() / kEm, box.height() / kEm);
-    painter.translate(-kEm / 2, -kEm / 2);
+    painter.scale(box.width() / Em, box.height() / Em);
+    painter.translate(-Em / 2, -Em / 2);
     if (name.endsWith(".svg")) {
-        DrawArt(painter, name, QRectF(0, 0, kEm, kEm));
+        DrawArt(painter, name, QRectF(0, 0, Em, Em));
     } else {
         const uint codePoint = m_codePoints.value(name);
         if (codePoint == 0 || !m_font.supportsCharacter(codePoint))
             Fail("no glyph is named " + name);
         const quint32 index =
             m_font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1)).first();
-        painter.fillPath(m_font.pathForGlyph(index).translated(0, kEm), Qt::black);
+        painter.fillPath(m_font.pathForGlyph(index).translated(0, Em), Qt::black);
     }
     painter.resetTransform();
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);

@@ -12,7 +12,7 @@ namespace {
 
 enum Column { Name, Size, LookName, Glyph, Colour, Badge, BadgeColour };
 
-const QHash<QString, Look> kLooks = {
+const QHash<QString, Look> Looks = {
     {"plain", Look::Plain}, {"outlined", Look::Outlined}, {"disc", Look::Disc},
     {"tile", Look::Tile},   {"plate", Look::Plate},       {"fill", Look::Fill},
     {"art", Look::Art},
@@ -25,12 +25,12 @@ bool ReadRow(const QStringList& words, const QHash<QString, QString>& colours, P
     };
     const QStringList sides = words.value(Size).split('x');
     picture.size = QSize(sides.first().toInt(), sides.last().toInt());
-    picture.look = kLooks.value(words.value(LookName));
+    picture.look = Looks.value(words.value(LookName));
     picture.glyph = words.value(Glyph);
     picture.colour = colourAt(Colour);
     picture.badge = words.value(Badge);
     picture.badgeColour = colourAt(BadgeColour);
-    return !picture.size.isEmpty() && kLooks.contains(words.value(LookName))
+    return !picture.size.isEmpty() && Looks.contains(words.value(LookName))
            && (picture.look == Look::Art || picture.colour.isValid())
            && (picture.badge.isEmpty() || picture.badgeColour.isValid());
 }

@@ -10,12 +10,12 @@
 namespace Resources {
 namespace {
 
-const QColor kDark(0x11, 0x15, 0x1a);
-const QColor kShadow(0, 0, 0, 150);
-constexpr int kBrightGray = 165;
+const QColor Dark(0x11, 0x15, 0x1a);
+const QColor Shadow(0, 0, 0, 150);
+constexpr int BrightGray = 165;
 /// A marker smaller than this has no room for a rim.
-constexpr int kRimmedSide = 30;
-constexpr double kPlateRadius = 3;
+constexpr int RimmedSide = 30;
+constexpr double PlateRadius = 3;
 
 /// The square in the middle of `area` whose side is `share` of its shorter side, on whole pixels.
 QRectF MiddleSquare(const QRectF& area, double share)
@@ -31,7 +31,7 @@ QRectF Inset(const QRectF& area, double by)
 
 QColor InkOn(const QColor& ground)
 {
-    return qGray(ground.rgb()) > kBrightGray ? kDark : QColor(Qt::white);
+    return qGray(ground.rgb()) > BrightGray ? Dark : QColor(Qt::white);
 }
 
 class CPicturePainter
@@ -62,7 +62,7 @@ public:
             break;
         case Look::Plate:
             m_painter.setBrush(colour);
-            m_painter.drawRoundedRect(m_area, kPlateRadius, kPlateRadius);
+            m_painter.drawRoundedRect(m_area, PlateRadius, PlateRadius);
             DrawGlyph(m_picture.glyph, MiddleSquare(m_area, m_area.width() > 16 ? 0.75 : 1),
                       InkOn(colour));
             break;
@@ -89,7 +89,7 @@ private:
         const QRectF box = Inset(m_area, 1);
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy)
-                DrawGlyph(m_picture.glyph, box.translated(dx, dy), kDark);
+                DrawGlyph(m_picture.glyph, box.translated(dx, dy), Dark);
         }
         DrawGlyph(m_picture.glyph, box, m_picture.colour);
     }
@@ -102,9 +102,9 @@ private:
             m_painter.drawRoundedRect(shape, roundnessPercent, roundnessPercent, Qt::RelativeSize);
         };
         QRectF face = MiddleSquare(m_area, 1);
-        const bool rimmed = face.width() >= kRimmedSide;
+        const bool rimmed = face.width() >= RimmedSide;
         if (rimmed) {
-            drawLayer(face, kShadow);
+            drawLayer(face, Shadow);
             drawLayer(Inset(face, 2), Qt::white);
             face = Inset(face, 4);
         }
