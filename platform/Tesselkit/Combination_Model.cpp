@@ -1,0 +1,165 @@
+#include "Tesselkit/Combination_Model.h"
+
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+namespace Tesselkit {
+
+CCombination_Model::CCombination_Model(QObject* parent) : QAbstractItemModel(parent) {}
+
+CCombination_Model::~CCombination_Model() = default;
+
+void CCombination_Model::SetHeadItem(std::unique_ptr<QStandardItem> item)
+{
+    m_pHeadModel = new QStandardItemModel(this);
+    m_pHeadModel->appendRow(item.release());
+    connect(m_pHeadModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                emit dataChanged(GetHeadIndex(), GetHeadIndex(), roles);
+            });
+}
+
+QStandardItem* CCombination_Model::GetHeadItem() const
+{
+    return m_pHeadModel ? m_pHeadModel->item(0) : nullptr;
+}
+
+QList<QAbstractItemModel*> CCombination_Model::GetAllModels() const
+{
+    QList<QAbstractItemModel*> models;
+    for (const auto& source : m_sources) {
+        if (source->model)
+            models.append(source->model);
+    }
+    return models;
+}
+
+QModelIndex CCombination_Model::MapToSource(const QModelIndex& index) const
+{
+    if (index.model() != this)
+        return {};
+    const auto* branch = static_cast<Branch*>(index.internalPointer());
+    if (!branch)
+        return m_pHeadModel->index(0, index.column());
+
+    const Source* source = branch->source;
+    if (!source->model)
+        return {};
+    const int firstRow = branch == &source->root ? source->firstRow : 0;
+    return source->model->index(index.row() - firstRow, index.column(), branch->parent);
+}
+
+QModelIndex CCombination_Model::MapFromSource(const QModelIndex& index) const
+{
+    Source* source = FindSource(index.model());
+    return source ? MapFromSource(source, index) : QModelIndex();
+}
+
+QModelIndex CCombination_Model::index(int row, int column, const QModelIndex& parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return {};
+    if (m_pHeadModel && !parent.isValid())
+        return createIndex(row, column);
+
+    if (const auto* branch = static_cast<Branch*>(parent.internalPointer()))
+        return createIndex(row, column, GetBranch(branch->source, MapToSource(parent)));
+
+    const auto source = std::partition_point(m_sources.begin(), m_sources.end(), [row](auto& each) {
+        return each->firstRow + each->rowCount <= row;
+    });
+    return createIndex(row, column, &(*source)->root);
+}
+
+QModelIndex CCombination_Model::parent(const QModelIndex& index) const
+{
+    const auto* branch = static_cast<Branch*>(index.internalPointer());
+    if (!branch)
+        return {};
+    Source* source = branch->source;
+    if (branch == &source->root)
+        return GetHeadIndex();
+    // All rows of a deleted model are about to go, so any of them will do as the ancestor.
+    if (!source->model)
+        return createIndex(source->firstRow, 0, &source->root);
+    return MapFromSource(source, branch->parent);
+}
+
+int CCombination_Model::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    if (m_pHeadModel && !parent.isValid())
+        return 1;
+    if (!parent.internalPointer())
+        return GetCombinedRowCount();
+    const QModelIndex source = MapToSource(parent);
+    return source.isValid() ? source.model()->rowCount(source) : 0;
+}
+
+QVariant CCombination_Model::data(const QModelIndex& index, int role) const
+{
+    return MapToSource(index).data(role);
+}
+
+bool CCombination_Model::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const QModelIndex source = MapToSource(index);
+    return source.isValid()
+           && const_cast<QAbstractItemModel*>(source.model())->setData(source, value, role);
+}
+
+Qt::ItemFlags CCombination_Model::flags(const QModelIndex& index) const
+{
+    return MapToSource(index).flags();
+}
+
+CCombination_Model::Source* CCombination_Model::FindSource(const QAbstractItemModel* model) const
+{
+    for (const auto& source : m_sources) {
+        if (model && source->model == model)
+            return source.get();
+    }
+    return nullptr;
+}
+
+CCombination_Model::Branch* CCombination_Model::GetBranch(Source* source,
+                                                          const QModelIndex& sourceParent) const
+{
+    if (!sourceParent.isValid())
+        return &source->root;
+    std::shared_ptr<Branch>& branch = source->branches[sourceParent];
+    if (!branch)
+        branch = std::make_shared<Branch>(Branch{source, sourceParent});
+    return branch.get();
+}
+
+QModelIndex CCombination_Model::MapFromSource(Source* source, const QModelIndex& index) const
+{
+    if (!index.isValid() || index.column() >= m_iColumnCount)
+        return {};
+    Branch* branch = GetBranch(source, index.parent());
+    const int firstRow = branch == &source->root ? source->firstRow : 0;
+    return createIndex(firstRow + index.row(), index.column(), branch);
+}
+
+std::pair<QModelIndex, int> CCombination_Model::MapParent(Source* source,
+                                                          const QModelIndex& sourceParent) const
+{
+    if (sourceParent.isValid())
+        return {MapFromSource(source, sourceParent), 0};
+    return {GetHeadIndex(), source->firstRow};
+}
+
+QModelIndex CCombination_Model::GetHeadIndex() const
+{
+    return m_pHeadModel ? createIndex(0, 0) : QModelIndex();
+}
+
+int CCombination_Model::GetCombinedRowCount() const
+{
+    return m_sources.empty() ? 0 : m_sources.back()->firstRow + m_sources.back()->rowCount;
+}
+
+} // namespace Tesselkit

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QStandardItem;
+class QStandardItemModel;
+
+namespace Tesselkit {
+
+/// Shows the top-level rows of several models one after another, each with its whole subtree.
+/// Changes are forwarded with mapped rows and persistent indexes stay valid: the combination never
+/// resets, even when a sub-model does. Sub-models are not owned; one that is deleted drops out.
+class CCombination_Model : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    explicit CCombination_Model(QObject* parent = nullptr);
+    ~CCombination_Model() override;
+
+    /// One at first. Set it before a view is attached.
+    void SetColumnCount(int count) { m_iColumnCount = count; }
+
+    /// Makes `item` the only top-level row and the sub-models' rows its children. Call it once,
+    /// before a view is attached.
+    void SetHeadItem(std::unique_ptr<QStandardItem> item);
+    /// Null without one. Changes to it reach the views.
+    QStandardItem* GetHeadItem() const;
+
+    void AddModel(QAbstractItemModel* model);
+    /// `position` counts models, not rows. Null, and a model that is there already, are ignored.
+    void InsertModel(int position, QAbstractItemModel* model);
+    void RemoveModel(QAbstractItemModel* model);
+    QList<QAbstractItemModel*> GetAllModels() const;
+
+    QModelIndex MapToSource(const QModelIndex& index) const;
+    /// Takes an index of a direct sub-model; invalid for any other.
+    QModelIndex MapFromSource(const QModelIndex& index) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    using QObject::parent;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& = {}) const override { return m_iColumnCount; }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Source;
+
+    /// What an index points to: its parent within a sub-model. The head row points to nothing.
+    struct Branch
+    {
+        Source* source;
+        QPersistentModelIndex parent;
+    };
+
+    struct Source
+    {
+        QPointer<QAbstractItemModel> model;
+        int firstRow = 0;
+        int rowCount = 0; ///< kept, since a deleted or resetting model cannot be asked
+        Branch root{this, {}};
+        QHash<QPersistentModelIndex, std::shared_ptr<Branch>> branches;
+    };
+
+    Source* FindSource(const QAbstractItemModel* model) const;
+    Branch* GetBranch(Source* source, const QModelIndex& sourceParent) const;
+    QModelIndex MapFromSource(Source* source, const QModelIndex& index) const;
+    /// Where the children of `sourceParent` hang, and the row of the first of them.
+    std::pair<QModelIndex, int> MapParent(Source* source, const QModelIndex& sourceParent) const;
+    QModelIndex GetHeadIndex() const;
+    int GetCombinedRowCount() const;
+
+    void Follow(Source* source);
+    void ShowRows(Source* source);
+    void HideRows(Source* source);
+    void RemoveSource(Source* source);
+    void SetRowCount(Source* source, int count);
+    void BeginLayoutChange();
+    void EndLayoutChange(Source* source);
+
+    std::vector<std::unique_ptr<Source>> m_sources;
+    QStandardItemModel* m_pHeadModel = nullptr;
+    int m_iColumnCount = 1;
+    /// During a layout change: our persistent indexes, each with the source index that it follows.
+    std::vector<std::pair<QModelIndex, QPersistentModelIndex>> m_movingIndexes;
+};
+
+} // namespace Tesselkit

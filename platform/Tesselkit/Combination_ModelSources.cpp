@@ -1,0 +1,148 @@
+#include "Tesselkit/Combination_Model.h"
+
+#include <algorithm>
+
+namespace Tesselkit {
+
+void CCombination_Model::AddModel(QAbstractItemModel* model)
+{
+    InsertModel(static_cast<int>(m_sources.size()), model);
+}
+
+void CCombination_Model::InsertModel(int position, QAbstractItemModel* model)
+{
+    if (!model || FindSource(model))
+        return;
+    position = std::clamp(position, 0, static_cast<int>(m_sources.size()));
+    Source* source =
+        m_sources.insert(m_sources.begin() + position, std::make_unique<Source>())->get();
+    source->model = model;
+    SetRowCount(source, 0);
+    Follow(source);
+    ShowRows(source);
+}
+
+void CCombination_Model::RemoveModel(QAbstractItemModel* model)
+{
+    if (Source* source = FindSource(model)) {
+        model->disconnect(this);
+        RemoveSource(source);
+    }
+}
+
+void CCombination_Model::Follow(Source* source)
+{
+    using Model = QAbstractItemModel;
+    const Model* model = source->model;
+
+    connect(model, &Model::dataChanged, this,
+            [=](const QModelIndex& first, const QModelIndex& last, const QVector<int>& roles) {
+                const int lastColumn = std::min(last.column(), m_iColumnCount - 1);
+                if (first.isValid() && first.column() <= lastColumn) {
+                    emit dataChanged(MapFromSource(source, first),
+                                     MapFromSource(source, last.siblingAtColumn(lastColumn)),
+                                     roles);
+                }
+            });
+
+    connect(model, &Model::rowsAboutToBeInserted, this,
+            [=](const QModelIndex& sourceParent, int first, int last) {
+                const auto [parent, offset] = MapParent(source, sourceParent);
+                beginInsertRows(parent, offset + first, offset + last);
+            });
+    connect(model, &Model::rowsInserted, this, [=] {
+        SetRowCount(source, model->rowCount());
+        endInsertRows();
+    });
+
+    connect(model, &Model::rowsAboutToBeRemoved, this,
+            [=](const QModelIndex& sourceParent, int first, int last) {
+                const auto [parent, offset] = MapParent(source, sourceParent);
+                beginRemoveRows(parent, offset + first, offset + last);
+            });
+    connect(model, &Model::rowsRemoved, this, [=] {
+        // The branches below the removed rows live on until the views have been told.
+        std::vector<std::shared_ptr<Branch>> removed;
+        for (auto branch = source->branches.begin(); branch != source->branches.end();) {
+            if (branch.key().isValid()) {
+                ++branch;
+            } else {
+                removed.push_back(*branch);
+                branch = source->branches.erase(branch);
+            }
+        }
+        SetRowCount(source, model->rowCount());
+        endRemoveRows();
+    });
+
+    connect(model, &Model::layoutAboutToBeChanged, this, [=] { BeginLayoutChange(); });
+    connect(model, &Model::layoutChanged, this, [=] { EndLayoutChange(source); });
+    connect(model, &Model::rowsAboutToBeMoved, this, [=] { BeginLayoutChange(); });
+    connect(model, &Model::rowsMoved, this, [=] { EndLayoutChange(source); });
+
+    connect(model, &Model::modelAboutToBeReset, this, [=] { HideRows(source); });
+    connect(model, &Model::modelReset, this, [=] { ShowRows(source); });
+    connect(model, &QObject::destroyed, this, [=] { RemoveSource(source); });
+}
+
+void CCombination_Model::ShowRows(Source* source)
+{
+    const int count = source->model->rowCount();
+    if (count == 0)
+        return;
+    beginInsertRows(GetHeadIndex(), source->firstRow, source->firstRow + count - 1);
+    SetRowCount(source, count);
+    endInsertRows();
+}
+
+void CCombination_Model::HideRows(Source* source)
+{
+    if (source->rowCount == 0)
+        return;
+    beginRemoveRows(GetHeadIndex(), source->firstRow, source->firstRow + source->rowCount - 1);
+    SetRowCount(source, 0);
+    endRemoveRows();
+    source->branches.clear();
+}
+
+void CCombination_Model::RemoveSource(Source* source)
+{
+    HideRows(source);
+    m_sources.erase(std::find_if(m_sources.begin(), m_sources.end(),
+                                 [source](auto& each) { return each.get() == source; }));
+}
+
+void CCombination_Model::SetRowCount(Source* source, int count)
+{
+    source->rowCount = count;
+    int row = 0;
+    for (const auto& each : m_sources) {
+        each->firstRow = row;
+        row += each->rowCount;
+    }
+}
+
+void CCombination_Model::BeginLayoutChange()
+{
+    emit layoutAboutToBeChanged();
+    for (const QModelIndex& index : persistentIndexList()) {
+        if (index.internalPointer())
+            m_movingIndexes.emplace_back(index, MapToSource(index));
+    }
+}
+
+void CCombination_Model::EndLayoutChange(Source* source)
+{
+    SetRowCount(source, source->model->rowCount());
+    QModelIndexList from;
+    QModelIndexList to;
+    for (const auto& [index, sourceIndex] : std::exchange(m_movingIndexes, {})) {
+        from.append(index);
+        to.append(
+            MapFromSource(static_cast<Branch*>(index.internalPointer())->source, sourceIndex));
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
+}
+
+} // namespace Tesselkit

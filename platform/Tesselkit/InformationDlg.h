@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFrame>
+#include <QStringList>
+#include <QTimer>
+
+class QLabel;
+
+namespace Tesselkit {
+
+/// The notice at the bottom right of the screen. It lists the latest messages, takes no focus, and
+/// goes after a few seconds or on a click.
+class CInformationDlg : public QFrame
+{
+    Q_OBJECT
+
+public:
+    /// Adds `text` to the notice, on the screen of `parent`. Returns at once and never spins the
+    /// event loop. May be called from any thread.
+    static void ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent = nullptr);
+
+    /// The one notice, which lives as long as the application object. GUI thread only.
+    static CInformationDlg* Instance();
+
+signals:
+    void SignalInformationShown(const QString& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    CInformationDlg();
+
+    void Append(const QString& text, const QWidget* parent);
+
+    QLabel* m_pMessageLabel;
+    QStringList m_messages;
+    QTimer m_hideTimer;
+};
+
+} // namespace Tesselkit

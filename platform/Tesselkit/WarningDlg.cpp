@@ -1,0 +1,53 @@
+#include "Tesselkit/WarningDlg.h"
+
+#include "Tesselkit/Label.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QStyle>
+
+namespace Tesselkit {
+
+namespace {
+
+constexpr int SignSize = 32;
+constexpr int TextWidth = 300;
+
+} // namespace
+
+CWarningDlg::CWarningDlg(const QString& title, const QString& text, QWidget* parent,
+                         const QPixmap& picture)
+    : CBaseDialogWithBottom(parent)
+{
+    SetTitle(title);
+    SetCloseBtnVisible(true);
+
+    auto* sign = new QLabel;
+    sign->setObjectName("m_pSignLabel");
+    sign->setPixmap(picture.isNull()
+                        ? style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(SignSize)
+                        : picture);
+
+    auto* message = new CLabel(text);
+    message->setObjectName("m_pMessageLabel");
+    message->setWordWrap(true);
+    message->setMinimumWidth(TextWidth);
+
+    auto* layout = new QHBoxLayout(GetSetUpUiWidget());
+    layout->setContentsMargins(16, 16, 16, 10);
+    layout->setSpacing(14);
+    layout->addWidget(sign);
+    layout->addWidget(message, 1);
+}
+
+int CWarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWidget* parent,
+                                  const QPixmap& picture)
+{
+    // Not on the stack: the parent may be deleted while the question is open.
+    const QPointer<CWarningDlg> dialog = new CWarningDlg(title, text, parent, picture);
+    const bool confirmed = dialog->exec() == Accepted;
+    delete dialog;
+    return confirmed ? Confirmed : Declined;
+}
+
+} // namespace Tesselkit

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Tesselkit/BaseDialogWithBottom.h"
+
+#include <QPixmap>
+
+namespace Tesselkit {
+
+/// A warning or a question, answered with "OK" or "Cancel".
+class CWarningDlg : public CBaseDialogWithBottom
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Declined = 0;
+    static constexpr int Confirmed = 1;
+
+    /// A null `picture` stands for the warning sign.
+    CWarningDlg(const QString& title, const QString& text, QWidget* parent, const QPixmap& picture);
+
+    /// Asks modally. `Confirmed` for "OK", `Declined` for every other way out.
+    static int CheckMessageInfo(const QString& title, const QString& text,
+                                QWidget* parent = nullptr, const QPixmap& picture = QPixmap());
+};
+
+} // namespace Tesselkit
