@@ -46,72 +46,91 @@ void ClearCapabilityCache()
     g_mapEntries.clear();
 }
 
-bool BasicCapability::GetIsSupper3DPTZAbility(bool& bSupport, const std::string& strPluginID, const std::string& strGUID)
+bool BasicCapability::GetIsSupper3DPTZAbility(bool& bSupport, const std::string& strPluginID,
+                                              const std::string& strGUID)
 {
     return Load(bSupport, {Entry::Support3DPTZ, strPluginID, strGUID, Sarnic::NoChannel});
 }
 
-void BasicCapability::SaveIsSupper3DPTZAbility(bool bSupport, const std::string& strPluginID, const std::string& strGUID)
+void BasicCapability::SaveIsSupper3DPTZAbility(bool bSupport, const std::string& strPluginID,
+                                               const std::string& strGUID)
 {
     Save(bSupport, {Entry::Support3DPTZ, strPluginID, strGUID, Sarnic::NoChannel});
 }
 
-bool DynChannelAbility::GetIsSupper3DPTZAbilityWithChannel(bool& bSupport, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+bool DynChannelAbility::GetIsSupper3DPTZAbilityWithChannel(bool& bSupport,
+                                                           const std::string& strPluginID,
+                                                           const std::string& strGUID, int iChannel)
 {
     return Load(bSupport, {Entry::Support3DPTZ, strPluginID, strGUID, iChannel});
 }
 
-void DynChannelAbility::SaveIsSupper3DPTZAbilityWithChannel(bool bSupport, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+void DynChannelAbility::SaveIsSupper3DPTZAbilityWithChannel(bool bSupport,
+                                                            const std::string& strPluginID,
+                                                            const std::string& strGUID,
+                                                            int iChannel)
 {
     Save(bSupport, {Entry::Support3DPTZ, strPluginID, strGUID, iChannel});
 }
 
-bool EventAbility::GetTrackAbility(Track& track, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+bool EventAbility::GetTrackAbility(Track& track, const std::string& strPluginID,
+                                   const std::string& strGUID, int iChannel)
 {
     return Load(track, {Entry::Track, strPluginID, strGUID, iChannel});
 }
 
-void EventAbility::SaveTrackAbility(const Track& track, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+void EventAbility::SaveTrackAbility(const Track& track, const std::string& strPluginID,
+                                    const std::string& strGUID, int iChannel)
 {
     Save(track, {Entry::Track, strPluginID, strGUID, iChannel});
 }
 
-bool PTZAbility::GetPresetAbility(Preset& preset, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+bool PTZAbility::GetPresetAbility(Preset& preset, const std::string& strPluginID,
+                                  const std::string& strGUID, int iChannel)
 {
     return Load(preset, {Entry::Preset, strPluginID, strGUID, iChannel});
 }
 
-void PTZAbility::SavePresetAbility(const Preset& preset, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+void PTZAbility::SavePresetAbility(const Preset& preset, const std::string& strPluginID,
+                                   const std::string& strGUID, int iChannel)
 {
     Save(preset, {Entry::Preset, strPluginID, strGUID, iChannel});
 }
 
-bool PTZAbility::GetPatrolAbility(Patrol& patrol, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+bool PTZAbility::GetPatrolAbility(Patrol& patrol, const std::string& strPluginID,
+                                  const std::string& strGUID, int iChannel)
 {
     return Load(patrol, {Entry::Patrol, strPluginID, strGUID, iChannel});
 }
 
-void PTZAbility::SavePatrolAbility(const Patrol& patrol, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+void PTZAbility::SavePatrolAbility(const Patrol& patrol, const std::string& strPluginID,
+                                   const std::string& strGUID, int iChannel)
 {
     Save(patrol, {Entry::Patrol, strPluginID, strGUID, iChannel});
 }
 
-bool PTZAbility::GetPatternAbility(Pattern& pattern, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+bool PTZAbility::GetPatternAbility(Pattern& pattern, const std::string& strPluginID,
+                                   const std::string& strGUID, int iChannel)
 {
     return Load(pattern, {Entry::Pattern, strPluginID, strGUID, iChannel});
 }
 
-void PTZAbility::SavePatternAbility(const Pattern& pattern, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+void PTZAbility::SavePatternAbility(const Pattern& pattern, const std::string& strPluginID,
+                                    const std::string& strGUID, int iChannel)
 {
     Save(pattern, {Entry::Pattern, strPluginID, strGUID, iChannel});
 }
 
-bool PTZAbility::GetRemoveWiperStatusAbility(OptElement<std::string>& status, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+bool PTZAbility::GetRemoveWiperStatusAbility(OptElement<std::string>& status,
+                                             const std::string& strPluginID,
+                                             const std::string& strGUID, int iChannel)
 {
     return Load(status, {Entry::WiperStatus, strPluginID, strGUID, iChannel});
 }
 
-void PTZAbility::SaveRemoveWiperStatusAbility(const OptElement<std::string>& status, const std::string& strPluginID, const std::string& strGUID, int iChannel)
+void PTZAbility::SaveRemoveWiperStatusAbility(const OptElement<std::string>& status,
+                                              const std::string& strPluginID,
+                                              const std::string& strGUID, int iChannel)
 {
     Save(status, {Entry::WiperStatus, strPluginID, strGUID, iChannel});
 }

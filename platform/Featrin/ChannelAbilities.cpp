@@ -8,8 +8,9 @@ namespace Featrin {
 bool EventAbility::GetEventAbility(EventAbility& ability, unsigned int& uError, int iLoginID,
                                    int iChannel)
 {
-    return ReadDocument(Document::Event, iLoginID, iChannel, uError,
-                        [&](const CNode& root) { ability.struTrack.bSupport = root.Flag("track"); });
+    return ReadDocument(Document::Event, iLoginID, iChannel, uError, [&](const CNode& root) {
+        ability.struTrack.bSupport = root.Flag("track");
+    });
 }
 
 bool ChannelInfoAbility::GetChannelInfoAbility(ChannelInfoAbility& ability, unsigned int& uError,

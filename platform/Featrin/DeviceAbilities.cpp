@@ -62,10 +62,11 @@ RecordAbility ReadRecordAbility(const CNode& root)
 bool BasicCapability::GetBasicCapability(BasicCapability& capability, unsigned int& uError,
                                          int iLoginID)
 {
-    return ReadDocument(Document::Basic, iLoginID, Sarnic::NoChannel, uError, [&](const CNode& root) {
-        capability.bSupport3DPTZ = root.Flag("ptz3D");
-        capability.bSmartSearch = root.Flag("smartSearch");
-    });
+    return ReadDocument(Document::Basic, iLoginID, Sarnic::NoChannel, uError,
+                        [&](const CNode& root) {
+                            capability.bSupport3DPTZ = root.Flag("ptz3D");
+                            capability.bSmartSearch = root.Flag("smartSearch");
+                        });
 }
 
 bool RecordAbility::GetRecordAbility(RecordAbility& ability, unsigned int& uError, int iLoginID)
@@ -77,8 +78,9 @@ bool RecordAbility::GetRecordAbility(RecordAbility& ability, unsigned int& uErro
 bool ConfigCapXML::GetCheckInfoCfg(NetworkCap& capability, int iLoginID)
 {
     unsigned int uError = 0;
-    return ReadDocument(Document::Network, iLoginID, Sarnic::NoChannel, uError,
-                        [&](const CNode& root) { capability.bSupportCheckInfo = root.Flag("keyCheck"); });
+    return ReadDocument(
+        Document::Network, iLoginID, Sarnic::NoChannel, uError,
+        [&](const CNode& root) { capability.bSupportCheckInfo = root.Flag("keyCheck"); });
 }
 
 bool ConfigCapXML::SetCheckInfoCfg(const CheckInfoCfg& config, ResponseStatus& status, int iLoginID)

@@ -38,7 +38,8 @@ std::vector<T> Split(const std::string& strText)
 
 template <class T>
 OptElement<T>::OptElement(const _xmlNode* pNode)
-    : vcOptions(Split<T>(CNode(pNode).Text("opt"))), vcAttributes(Split<T>(CNode(pNode).Text("attri")))
+    : vcOptions(Split<T>(CNode(pNode).Text("opt"))),
+      vcAttributes(Split<T>(CNode(pNode).Text("attri")))
 {
     bPresent = !vcOptions.empty() || !vcAttributes.empty();
 }

@@ -36,7 +36,8 @@ Patrol ReadPatrol(const CNode& node)
 
 } // namespace
 
-bool PTZAbility::GetPTZAbility(PTZAbility& ability, unsigned int& uError, int iLoginID, int iChannel)
+bool PTZAbility::GetPTZAbility(PTZAbility& ability, unsigned int& uError, int iLoginID,
+                               int iChannel)
 {
     return ReadDocument(Document::Ptz, iLoginID, iChannel, uError, [&](const CNode& root) {
         const CNode pattern = root.Child("Pattern");

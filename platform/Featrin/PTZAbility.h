@@ -43,7 +43,8 @@ struct Pattern
 struct PTZAbility
 {
     /// Asks the device. A failure leaves the record alone and a `Sarnic::Error` in `uError`.
-    static bool GetPTZAbility(PTZAbility& ability, unsigned int& uError, int iLoginID, int iChannel);
+    static bool GetPTZAbility(PTZAbility& ability, unsigned int& uError, int iLoginID,
+                              int iChannel);
 
     // The cache; false when it has no such entry.
     static bool GetPresetAbility(Preset& preset, const std::string& strPluginID,

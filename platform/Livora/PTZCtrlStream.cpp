@@ -39,7 +39,8 @@ bool CPTZCtrlStream::Control(const SARNIC_PTZ_3D_CONTROL* pStep, bool bStop)
 {
     if (!pStep)
         return Finish(Error::InvalidParameter);
-    return Send([&](IPtzUnit& unit) { return unit.Step(bStop ? SARNIC_PTZ_3D_CONTROL{} : *pStep); });
+    return Send(
+        [&](IPtzUnit& unit) { return unit.Step(bStop ? SARNIC_PTZ_3D_CONTROL{} : *pStep); });
 }
 
 bool CPTZCtrlStream::SelZoomIn(const SARNIC_POINT_FRAME* pFrame)
@@ -51,7 +52,9 @@ bool CPTZCtrlStream::SelZoomIn(const SARNIC_POINT_FRAME* pFrame)
 
 bool CPTZCtrlStream::ManualTrack(float fStartX, float fStartY, float fEndX, float fEndY, int iType)
 {
-    return Send([&](IPtzUnit& unit) { return unit.Follow({fStartX, fStartY}, {fEndX, fEndY}, iType); });
+    return Send([&](IPtzUnit& unit) {
+        return unit.Follow({fStartX, fStartY}, {fEndX, fEndY}, iType);
+    });
 }
 
 bool CPTZCtrlStream::FocusOnePush()

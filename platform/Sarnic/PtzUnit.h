@@ -23,7 +23,8 @@ struct PatrolPoint
 /// By point number.
 using PatrolRoute = std::map<int, PatrolPoint>;
 
-/// What steers one channel. Codes are `PtzCode`s; presets, routes, points and patterns count from 1.
+/// What steers one channel. Codes are `PtzCode`s; presets, routes, points and patterns count
+/// from 1.
 class IPtzUnit
 {
 public:

@@ -153,7 +153,8 @@ long SARNIC_StartRemoteConfig(int iLoginID, std::uint32_t uCommand, const void* 
     const bool bOpened = CallDevice({iLoginID}, [&](IDevice& device) {
         if (uCommand != Command::OpenManualThermometry)
             return Error::NotSupported;
-        return pLink && callback ? device.OpenThermometry(pLink->uChannel) : Error::InvalidParameter;
+        return pLink && callback ? device.OpenThermometry(pLink->uChannel)
+                                 : Error::InvalidParameter;
     });
     if (!bOpened)
         return InvalidHandle;

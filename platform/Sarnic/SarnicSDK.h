@@ -60,8 +60,8 @@ bool SARNIC_SetDeviceConfig(int iLoginID, std::uint32_t uCommand, int iChannel, 
 bool SARNIC_SetConfigBlock(int iLoginID, std::uint32_t uCommand, const SARNIC_CONFIG_BLOCK* pBlock);
 bool SARNIC_Control(int iLoginID, std::uint32_t uCommand, const SARNIC_CONTROL_BLOCK* pBlock);
 
-/// Opens a link whose own thread hands the channel's rules to `callback`: at once, after each change
-/// and every second. Answers its handle, or `Sarnic::InvalidHandle`.
+/// Opens a link whose own thread hands the channel's rules to `callback`: at once, after each
+/// change and every second. Answers its handle, or `Sarnic::InvalidHandle`.
 long SARNIC_StartRemoteConfig(int iLoginID, std::uint32_t uCommand, const void* pCondition,
                               std::uint32_t uConditionSize, SARNIC_REMOTE_CONFIG_CALLBACK callback,
                               void* pUserData);

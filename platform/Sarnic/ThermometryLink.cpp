@@ -10,10 +10,12 @@ constexpr std::chrono::seconds MeasuringPeriod{1};
 
 CThermometryLink::CThermometryLink(int iLoginID, int iChannel,
                                    SARNIC_REMOTE_CONFIG_CALLBACK callback, void* pUserData)
-    : m_iLoginID(iLoginID), m_iChannel(iChannel), m_callback(callback), m_pUserData(pUserData),
+    : m_iLoginID(iLoginID),
+      m_iChannel(iChannel),
+      m_callback(callback),
+      m_pUserData(pUserData),
       m_thread(&CThermometryLink::Run, this)
-{
-}
+{}
 
 CThermometryLink::~CThermometryLink()
 {
@@ -58,8 +60,9 @@ void CThermometryLink::DeliverRules() const
 {
     using Rule = SARNIC_MANUAL_THERMOMETRY;
     std::vector<Rule> vcRules;
-    if (!CallDevice({m_iLoginID},
-                    [&](IDevice& device) { return device.GetThermometryRules(m_iChannel, vcRules); }))
+    if (!CallDevice({m_iLoginID}, [&](IDevice& device) {
+            return device.GetThermometryRules(m_iChannel, vcRules);
+        }))
         return;
     if (vcRules.empty())
         vcRules.push_back({});
