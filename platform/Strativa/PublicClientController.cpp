@@ -30,6 +30,14 @@ Element* Peek(IGroupManager* pManager, ID id, Element* (IGroupManager::*get)(ID)
     return pElement;
 }
 
+CLogicModel* GetOrMakeTree(std::unique_ptr<CLogicModel>& pTree, IGroupManager* pManager,
+                           ElementKind enumKind)
+{
+    if (!pTree && pManager)
+        pTree = std::make_unique<CLogicModel>(LogicNodeParam{{enumKind}}, pManager);
+    return pTree.get();
+}
+
 } // namespace
 
 CPublicClientController::CPublicClientController() : m_pState(std::make_unique<State>()) {}
@@ -82,6 +90,18 @@ IToolbarConfig* CPublicClientController::GetToolbarConfig() const
 ISystemConfig* CPublicClientController::GetSystemConfig() const
 {
     return m_pState->pClient ? m_pState->pClient->GetSystemConfig() : nullptr;
+}
+
+CLogicModel* CPublicClientController::GetEncodeGroupMgrModel()
+{
+    return GetOrMakeTree(m_pState->pCameraTree, GetIGroupManager(), ElementKind::Camera);
+}
+
+CLogicModel* CPublicClientController::GetDoorGroupMgrModel()
+{
+    if (!IsSupportAccessControl())
+        return nullptr;
+    return GetOrMakeTree(m_pState->pDoorTree, GetIGroupManager(), ElementKind::Door);
 }
 
 ICamera* CPublicClientController::GetICameraByID(ID idCamera) const

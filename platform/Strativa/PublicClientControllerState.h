@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Strativa/LogicModel.h"
 #include "Strativa/PublicClientController.h"
 #include "ovraclient/Plugin.h"
 
@@ -14,6 +15,8 @@ struct CPublicClientController::State
     ovraclient::IClient* pClient = nullptr;
     QPointer<QWidget> pMainWindow;
     std::unique_ptr<ovraclient::IEmap> pEmapInfo;
+    std::unique_ptr<CLogicModel> pCameraTree;
+    std::unique_ptr<CLogicModel> pDoorTree;
 
     ID idTalkCamera = ovraclient::InvalidID;
     bool bDeviceTalk = false;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Strativa/LogicModelFactory.h"
+#include "Tesselkit/Combination_Model.h"
+
+#include <map>
+
+namespace Strativa {
+
+class CElementListModel;
+
+/// One group of a resource tree: the group's row, with its elements below it. It follows the
+/// group's changes, whatever thread makes them, from the event loop of its own thread.
+class CAreaModel : public Tesselkit::CCombination_Model, private ovraclient::IGroupObserver
+{
+    Q_OBJECT
+
+public:
+    /// `pFactory` may be null.
+    CAreaModel(const LogicNodeParam& param, ovraclient::IGroupManager* pGroupMgr, ID idArea,
+               CLogicModelFactory* pFactory, QObject* pParent);
+    ~CAreaModel() override;
+
+    ID GetAreaID() const { return m_idArea; }
+    /// Null when the site had no such group.
+    ovraclient::IGroup* GetGroup() const { return m_pGroup; }
+    /// Null for a kind that the tree does not list.
+    CElementListModel* GetChildListModel(ovraclient::ElementKind enumKind) const;
+
+private:
+    void HandleGroupEvent(const ovraclient::GroupEvent& event) override;
+    void OnGroupEvent(const ovraclient::GroupEvent& event);
+
+    ovraclient::IGroupManager* const m_pGroupMgr;
+    const ID m_idArea;
+    ovraclient::IGroup* const m_pGroup;
+    std::map<ovraclient::ElementKind, CElementListModel*> m_mapLists;
+};
+
+} // namespace Strativa
