@@ -15,6 +15,31 @@ namespace ClientCode {
 constexpr int InvalidParameter = 3;
 } // namespace ClientCode
 
+/// The codes of `Module::Media`.
+namespace MediaCode {
+constexpr int None = 0;
+constexpr int InvalidParameter = 1;
+constexpr int NotPlaying = 2;
+constexpr int NoPicture = 3;
+constexpr int NotSupported = 4;
+constexpr int Unreachable = 5;
+constexpr int TimedOut = 6;
+constexpr int LoginRefused = 7;
+constexpr int BadData = 8;
+constexpr int StreamEnded = 9;
+constexpr int FileMissing = 10;
+constexpr int WriteFailed = 11;
+constexpr int DiskFull = 12;
+constexpr int NoRecords = 13;
+constexpr int SearchFailed = 14;
+constexpr int SpeedLimit = 15;
+} // namespace MediaCode
+
+/// The codes of `Module::Cloud`.
+namespace CloudCode {
+constexpr int StreamKeyNeeded = 104;
+} // namespace CloudCode
+
 void SetLastError(int iModule, int iCode);
 int GetLastErrorModule();
 int GetLastError();

@@ -17,6 +17,22 @@ struct ErrorText
 
 constexpr ErrorText ErrorTexts[] = {
     {Module::Client, ClientCode::InvalidParameter, "Invalid parameter."},
+    {Module::Media, MediaCode::InvalidParameter, "Invalid parameter."},
+    {Module::Media, MediaCode::NotPlaying, "No video is playing."},
+    {Module::Media, MediaCode::NoPicture, "No picture has arrived yet."},
+    {Module::Media, MediaCode::NotSupported, "The camera does not support this."},
+    {Module::Media, MediaCode::Unreachable, "The video source cannot be reached."},
+    {Module::Media, MediaCode::TimedOut, "The video source does not answer."},
+    {Module::Media, MediaCode::LoginRefused, "The video source refused the login."},
+    {Module::Media, MediaCode::BadData, "The video cannot be decoded."},
+    {Module::Media, MediaCode::StreamEnded, "The stream was interrupted."},
+    {Module::Media, MediaCode::FileMissing, "The video was not found."},
+    {Module::Media, MediaCode::WriteFailed, "The file could not be written."},
+    {Module::Media, MediaCode::DiskFull, "The disk is full."},
+    {Module::Media, MediaCode::NoRecords, "No record file was found."},
+    {Module::Media, MediaCode::SearchFailed, "The records could not be read."},
+    {Module::Media, MediaCode::SpeedLimit, "The speed limit is reached."},
+    {Module::Cloud, CloudCode::StreamKeyNeeded, "The stream key is missing or wrong."},
 };
 
 } // namespace

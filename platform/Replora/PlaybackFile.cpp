@@ -1,0 +1,7 @@
+#include "Replora/PlaybackFile.h"
+
+namespace Replora {
+
+CPlaybackFile::~CPlaybackFile() = default;
+
+} // namespace Replora
