@@ -1,0 +1,82 @@
+#include "support/Measure.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace Bench {
+
+namespace {
+
+std::vector<double> Sample(int nRuns, const Job& job, const Job& prepare)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < nRuns; ++i) {
+        if (prepare)
+            prepare();
+        samples.push_back(TimeOnce(job));
+    }
+    return samples;
+}
+
+double ReadStatusMiB(const std::string& strKey)
+{
+    constexpr double KiBPerMiB = 1024;
+    std::ifstream status("/proc/self/status");
+    std::string strWord;
+    while (status >> strWord && strWord != strKey) {
+    }
+    double dKiB = 0;
+    status >> dKiB;
+    return dKiB / KiBPerMiB;
+}
+
+} // namespace
+
+double TimeOnce(const Job& job)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    job();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double BestOf(int nRuns, const Job& job, const Job& prepare)
+{
+    return Percentile(Sample(nRuns, job, prepare), 0);
+}
+
+double MedianOf(int nRuns, const Job& job, const Job& prepare)
+{
+    return Percentile(Sample(nRuns, job, prepare), 0.5);
+}
+
+double Percentile(std::vector<double> samples, double dShare)
+{
+    std::sort(samples.begin(), samples.end());
+    const double dRank = std::max(1.0, std::ceil(dShare * static_cast<double>(samples.size())));
+    return samples.at(static_cast<size_t>(dRank) - 1);
+}
+
+double CpuTimeOf(const Job& job)
+{
+    constexpr double MsPerTick = 1000.0 / CLOCKS_PER_SEC;
+    const std::clock_t start = std::clock();
+    job();
+    return static_cast<double>(std::clock() - start) * MsPerTick;
+}
+
+double ResidentMiB()
+{
+    return ReadStatusMiB("VmRSS:");
+}
+
+double PeakResidentMiB()
+{
+    return ReadStatusMiB("VmHWM:");
+}
+
+} // namespace Bench

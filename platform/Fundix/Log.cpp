@@ -1,0 +1,86 @@
+#include "Fundix/Log.h"
+
+#include "Fundix/FileUtil.h"
+#include "Fundix/StringUtil.h"
+
+#include <log4cxx/helpers/pool.h>
+#include <log4cxx/level.h>
+#include <log4cxx/patternlayout.h>
+#include <log4cxx/rolling/rollingfileappender.h>
+#include <log4cxx/spi/loggingevent.h>
+
+#include <algorithm>
+#include <mutex>
+
+template class Fundix::CSingleton<Fundix::details::CLog>;
+
+namespace Fundix::details {
+
+namespace {
+constexpr char FileName[] = "client.log";
+constexpr char LinePattern[] = "%d{yyyy-MM-dd HH:mm:ss.SSS} %p [%c] %m (%F:%L %M)%n";
+constexpr size_t MaxFileBytes = 10 * 1024 * 1024;
+constexpr int OlderFilesKept = 3;
+} // namespace
+
+class CLog::CWriter
+{
+public:
+    void Write(const log4cxx::LevelPtr& pLevel, const std::string& strTag,
+               const std::string& strMessage, const Location& location)
+    {
+        // Messages quote names and paths, which must not be able to pose as further records.
+        std::string strLine = StringUtil::CutUtf8(strMessage, MaxMessageBytes);
+        std::replace_if(
+            strLine.begin(), strLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+
+        const std::lock_guard lock(m_mutex);
+        log4cxx::helpers::Pool pool;
+        if (const std::string strPath = GetFilePath(); strPath != m_strPath)
+            Open(strPath, pool);
+        m_pAppender->doAppend(
+            std::make_shared<log4cxx::spi::LoggingEvent>(strTag, pLevel, strLine, location), pool);
+    }
+
+private:
+    void Open(const std::string& strPath, log4cxx::helpers::Pool& pool)
+    {
+        if (m_pAppender)
+            m_pAppender->close();
+        m_strPath = strPath;
+        m_pAppender = std::make_shared<log4cxx::rolling::RollingFileAppender>();
+        m_pAppender->setLayout(std::make_shared<log4cxx::PatternLayout>(LinePattern));
+        m_pAppender->setEncoding("UTF-8");
+        m_pAppender->setFile(strPath);
+        m_pAppender->setMaximumFileSize(MaxFileBytes);
+        m_pAppender->setMaxBackupIndex(OlderFilesKept);
+        m_pAppender->activateOptions(pool);
+    }
+
+    // Starts log4cxx's runtime before the log is complete, so that it ends after the log.
+    log4cxx::helpers::Pool m_runtime;
+    std::mutex m_mutex;
+    std::string m_strPath;
+    std::shared_ptr<log4cxx::rolling::RollingFileAppender> m_pAppender;
+};
+
+CLog::CLog() : m_pWriter(std::make_unique<CWriter>()) {}
+
+CLog::~CLog() = default;
+
+void CLog::Fatal(const std::string& strTag, const std::string& strMessage, const Location& location)
+{
+    m_pWriter->Write(log4cxx::Level::getFatal(), strTag, strMessage, location);
+}
+
+void CLog::Error(const std::string& strTag, const std::string& strMessage, const Location& location)
+{
+    m_pWriter->Write(log4cxx::Level::getError(), strTag, strMessage, location);
+}
+
+std::string CLog::GetFilePath()
+{
+    return FileUtil::GetCurExeDirUtf8() + FileName;
+}
+
+} // namespace Fundix::details

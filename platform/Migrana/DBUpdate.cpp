@@ -1,0 +1,128 @@
+#include "Migrana/DBUpdate.h"
+
+#include "Fundix/StringUtil.h"
+#include "Tablyx/SQLite3Conn.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Migrana {
+
+namespace {
+
+using Tablyx::CSQLite3Conn;
+using Tablyx::EscapeText;
+using Texts = std::vector<std::string>;
+
+/// In backquotes a name that does not exist is an error; in double quotes it would be a text.
+std::string Identifier(const std::string& strName)
+{
+    return "`" + Fundix::StringUtil::StringReplace(strName, "`", "``") + "`";
+}
+
+Texts ReadTexts(CSQLite3Conn& connection, const std::string& strQuery)
+{
+    Texts texts;
+    Tablyx::CSQLite3Recordset records;
+    for (connection.Execute(strQuery, records); !records.IsEOF(); records.Next())
+        texts.push_back(records.GetString(0));
+    return texts;
+}
+
+Texts ReadColumnNames(CSQLite3Conn& connection, const std::string& strTable)
+{
+    return ReadTexts(connection,
+                     "SELECT name FROM pragma_table_info('" + EscapeText(strTable) + "', 'main');");
+}
+
+void CheckIntegrity(CSQLite3Conn& connection)
+{
+    for (const std::string& strFinding : ReadTexts(connection, "PRAGMA quick_check(1);")) {
+        if (strFinding != "ok")
+            throw std::runtime_error("the database is damaged: " + strFinding);
+    }
+}
+
+void CreateTable(CSQLite3Conn& connection, const TableStruct& table)
+{
+    std::string strColumns;
+    for (const ColumnStruct& column : table.columns)
+        strColumns += (strColumns.empty() ? "" : ", ") + column.strName + " " + column.strType;
+
+    connection.Begin();
+    connection.Execute("CREATE TABLE " + table.strName + " (" + strColumns + ");");
+    if (!table.strIndexColumns.empty()) {
+        connection.Execute("CREATE INDEX " + table.strName + "Index ON " + table.strName + " ("
+                           + table.strIndexColumns + ");");
+    }
+    connection.Commit();
+}
+
+void CheckTable(CSQLite3Conn& connection, const TableStruct& table)
+{
+    const Texts names = ReadColumnNames(connection, table.strName);
+    const auto isColumn = [](const std::string& strName, const ColumnStruct& column) {
+        return boost::iequals(strName, column.strName, std::locale::classic());
+    };
+    if (names.empty())
+        CreateTable(connection, table);
+    else if (!boost::starts_with(names, table.columns, isColumn))
+        throw std::runtime_error("table " + table.strName + " has other columns than expected");
+}
+
+void CopyRows(CSQLite3Conn& connection, const std::string& strTable)
+{
+    std::string strColumns;
+    for (const std::string& strName : ReadColumnNames(connection, strTable))
+        strColumns += (strColumns.empty() ? "" : ", ") + Identifier(strName);
+
+    const std::string strTarget = "main." + Identifier(strTable);
+    const std::string strSelect = "SELECT " + strColumns + " FROM ";
+    connection.Execute("INSERT INTO " + strTarget + " (" + strColumns + ") " + strSelect + "source."
+                       + Identifier(strTable) + " EXCEPT " + strSelect + strTarget + ";");
+}
+
+} // namespace
+
+bool CDBUpdate::CheckTables(const std::string& strPath, const std::vector<TableStruct>& tables)
+{
+    try {
+        CSQLite3Conn connection;
+        connection.Open(strPath, true);
+        CheckIntegrity(connection);
+        for (const TableStruct& table : tables)
+            CheckTable(connection, table);
+        return true;
+    } catch (const std::runtime_error& error) {
+        m_strLastError = strPath + ": " + error.what();
+        return false;
+    }
+}
+
+bool CDBUpdate::ImportData(const std::string& strSourcePath, const std::string& strTargetPath)
+{
+    try {
+        // SQLite would take some relative paths for URIs with options.
+        const auto source = std::filesystem::absolute(std::filesystem::u8path(strSourcePath));
+        if (!std::filesystem::is_regular_file(source))
+            throw std::runtime_error("no such file");
+
+        CSQLite3Conn connection;
+        connection.Open(strTargetPath, false);
+        const Texts tables = ReadTexts(connection, "SELECT name FROM sqlite_schema WHERE type = "
+                                                   "'table' AND name NOT GLOB 'sqlite_*';");
+        connection.Execute("ATTACH '" + EscapeText(source.u8string()) + "' AS source;");
+        connection.Begin();
+        for (const std::string& strTable : tables)
+            CopyRows(connection, strTable);
+        connection.Commit();
+        return true;
+    } catch (const std::runtime_error& error) {
+        m_strLastError = "cannot import " + strSourcePath + ": " + error.what();
+        return false;
+    }
+}
+
+} // namespace Migrana

@@ -1,0 +1,21 @@
+#include "Strativa/DBImport.h"
+
+#include "Migrana/DBUpdate.h"
+#include "Strativa/DBSchema.h"
+
+namespace Strativa {
+
+bool CDBImportImplHelper::ImportSingleDB2x(QString& strError, const QString& strFilePath,
+                                           const std::string& strName)
+{
+    if (!DBSchema::Prepare(strError, strName))
+        return false;
+
+    Migrana::CDBUpdate update;
+    if (update.ImportData(strFilePath.toStdString(), DBSchema::GetPath(strName)))
+        return true;
+    strError = QString::fromStdString(update.GetLastErrorMsg());
+    return false;
+}
+
+} // namespace Strativa

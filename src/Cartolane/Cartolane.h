@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Fundix/NonThreadSafe.h"
+#include "ovraclient/Plugin.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace Cartolane {
+
+// `qt_metacast` knows a base class by the name that it is listed under.
+using ovraclient::IClientAppPluginAPI;
+
+/// The plug-in object: what the host gets from `QPluginLoader`.
+class CCartolane : public QObject, public IClientAppPluginAPI, private Fundix::CNonThreadSafe
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Cartolane")
+    Q_INTERFACES(ovraclient::IClientAppPluginAPI)
+
+public:
+    std::string GetPluginName() const override;
+    void SetHostClient(ovraclient::IGroupManager* pHostClient) override;
+    void SetHostAuxInterface1(void* pInterface) override;
+    void SetHostAuxInterface2(void* pInterface) override;
+    void SetHostAuxInterface3(void*) override {}
+    void SetHostAuxInterface4(void*) override {}
+    void SetHostAuxInterface5(void*) override {}
+    void SetHostAuxInterface6(void*) override {}
+    void SetHostAuxInterface7(void*) override {}
+    void SetHostAuxInterface8(void*) override {}
+    void SetHostAuxInterface9(void*) override {}
+    void SetHostAuxInterface10(void*) override {}
+
+    /// Null unless the plug-in is initialised.
+    ovraclient::IAbstractDBOperation* GetDBOperation() override;
+    /// False, with a fatal log record and nothing else done, when the database fails its check.
+    bool InitPlugin() override;
+    void UninitPlugin() override;
+
+    void CreateAppUI() override {}
+    void DestroyAppUI() override {}
+    ovraclient::IAbstractAppUI* GetAppUI() override { return nullptr; }
+
+private:
+    bool InitDatabase() const;
+
+    ovraclient::IGroupManager* m_pHostClient = nullptr;
+    std::unique_ptr<ovraclient::IAbstractDBOperation> m_pDBOperation;
+};
+
+} // namespace Cartolane

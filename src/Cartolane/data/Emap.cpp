@@ -1,0 +1,134 @@
+#include "Cartolane/data/Emap.h"
+
+#include "Cartolane/data/HotSpotKinds.h"
+#include "Fundix/Error.h"
+
+#include <cmath>
+
+namespace Cartolane {
+
+namespace {
+constexpr double ScaleTolerance = 1e-10;
+}
+
+CEmap::CEmap(const EmapRecord& record, ovraclient::IGroup& group, CHotZoneStateCallBack& callback)
+    : CStoredEntity(record),
+      m_iGroupID(record.GroupID),
+      m_iParentID(record.ParentEmapID),
+      m_pGroup(&group),
+      m_hotSpots{{{*this, HotSpotKind::Camera},
+                  {*this, HotSpotKind::AlarmInput},
+                  {*this, HotSpotKind::Region},
+                  {*this, HotSpotKind::Door},
+                  {*this, HotSpotKind::AlarmOutput}}},
+      m_hotZones(*this, callback)
+{
+    // First, so that an element deleted during the loading is reported, after it.
+    group.RegisterObserver(this);
+    LoadElements(Loading::Silent);
+}
+
+CEmap::~CEmap()
+{
+    WaitForNotices();
+}
+
+void CEmap::LeaveGroup(ovraclient::IGroupManager& host)
+{
+    if (ovraclient::IGroup* pGroup = m_pGroup.exchange(nullptr)) {
+        pGroup->UnregisterObserver(this);
+        host.ReleaseGroup(pGroup);
+    }
+}
+
+void CEmap::LoadElements(Loading enumLoading)
+{
+    for (CHotSpotMgr& hotSpots : m_hotSpots)
+        hotSpots.Load(enumLoading);
+    m_hotZones.Load(enumLoading);
+}
+
+bool CEmap::SetName(const std::string& strName)
+{
+    const auto editLock = LockEdits();
+    const std::string strStored = ToStoredName(strName);
+    const bool bIsNews = strName != GetRecord().Name;
+    if (strStored.empty() || !Change([&](EmapRecord& row) { return Assign(row.Name, strStored); }))
+        return false;
+    if (bIsNews)
+        PostState({GetID(), EmapState::NameChanged, strName});
+    return true;
+}
+
+bool CEmap::SetMapFilePath(const std::string& strPath)
+{
+    const auto editLock = LockEdits();
+    if (strPath.empty() || !IsStorablePath(strPath)
+        || !Change([&](EmapRecord& row) { return Assign(row.MapFilePath, strPath); }))
+        return false;
+    PostState({GetID(), EmapState::PathChanged, strPath});
+    return true;
+}
+
+bool CEmap::SetLockScale(bool bLocked)
+{
+    return Change([&](EmapRecord& row) { return Assign(row.IsLockScale, bLocked); });
+}
+
+bool CEmap::SetScale(double dScale)
+{
+    return Change([&](EmapRecord& row) {
+        return std::abs(std::exchange(row.Scale, dScale) - dScale) > ScaleTolerance;
+    });
+}
+
+bool CEmap::SetViewPos(int iX, int iY)
+{
+    return Change([&](EmapRecord& row) {
+        const bool bMovedInX = Assign(row.ViewXPos, iX);
+        return Assign(row.ViewYPos, iY) || bMovedInX;
+    });
+}
+
+bool CEmap::SaveAllPositions(const EmapPositions& positions)
+{
+    const auto forEachKind = [&](const auto& holds) {
+        return std::equal(m_hotSpots.begin(), m_hotSpots.end(), positions.hotSpots.begin(), holds)
+               && holds(m_hotZones, positions.hotZones);
+    };
+
+    const auto editLock = LockEdits();
+    if (!IsAlive())
+        return false;
+    if (!forEachKind(
+            [](auto& elements, auto& list) { return elements.GetCount() == list.size(); })) {
+        Fundix::Error::SetLastError(Fundix::Error::Module::Client, PositionCountError);
+        return false;
+    }
+    return InTransaction([&] {
+        return forEachKind([](auto& elements, auto& list) { return elements.SetPositions(list); });
+    });
+}
+
+bool CEmap::DeleteAllElements()
+{
+    return InTransaction([this] {
+        return DeleteAllCameraHotSpots() && DeleteAllAlarmInputHotSpots()
+               && DeleteAllAlarmRegionHotSpots() && DeleteAllAcsDoorHotSpots()
+               && DeleteAllHotZones() && DeleteAllAlarmOutputHotSpots();
+    });
+}
+
+void CEmap::HandleGroupEvent(const ovraclient::GroupEvent& event)
+{
+    for (const HotSpotKind enumKind : AllHotSpotKinds) {
+        if (GetKindInfo(enumKind).enumElementDeleted != event.enumKind)
+            continue;
+        const auto editLock = LockEdits();
+        CHotSpotMgr& hotSpots = HotSpots(enumKind);
+        if (const auto pHotSpot = hotSpots.FindByElementId(static_cast<int>(event.nElementID)))
+            hotSpots.Delete(pHotSpot->GetID());
+    }
+}
+
+} // namespace Cartolane

@@ -1,0 +1,176 @@
+#include "Fundix/FileUtil.h"
+#include "Fundix/GuidUtil.h"
+#include "Fundix/Log.h"
+#include "Fundix/MessageLoopForNotify.h"
+#include "Fundix/RunnableMethod.h"
+#include "Fundix/StringUtil.h"
+#include "Fundix/TimeUtil.h"
+#include "QPX/Locks.h"
+#include "QPX/Runtime.h"
+
+#include <QtTest>
+
+#include <numeric>
+
+using namespace Fundix;
+
+namespace {
+
+struct Recorder
+{
+    void Record(const int& iValue)
+    {
+        values.push_back(iValue);
+        thread = std::this_thread::get_id();
+    }
+
+    std::vector<int> values;
+    std::thread::id thread;
+};
+
+/// Runs `step` until it answers true, and `onEnd` when it is destroyed.
+class CStepTask : public CDelayTask
+{
+public:
+    CStepTask(std::function<bool()> step, std::function<void()> onEnd)
+        : m_step(std::move(step)), m_onEnd(std::move(onEnd))
+    {}
+    ~CStepTask() override { m_onEnd(); }
+    void Run() override { m_bStillDelay = !m_step(); }
+
+private:
+    std::function<bool()> m_step;
+    std::function<void()> m_onEnd;
+};
+
+QByteArray ReadFile(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class CFoundationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void TasksRunInOrderOnAnotherThreadAndNoneIsLostAtTheEnd()
+    {
+        std::vector<int> expected(100);
+        std::iota(expected.begin(), expected.end(), 0);
+        Recorder recorder;
+        const CScopedRunnableMethodFactory factory(&recorder);
+        {
+            CMessageLoopForNotify loop;
+            for (const int i : expected)
+                QVERIFY(loop.PostTask(factory.NewRunnableMethod(&Recorder::Record, i)));
+        }
+        QCOMPARE(recorder.values, expected);
+        QVERIFY(recorder.thread != std::this_thread::get_id());
+        QVERIFY(!factory.HasPendingTasks());
+    }
+
+    void CancelledAndOrphanedTasksDoNothing()
+    {
+        Recorder recorder;
+        std::optional<CScopedRunnableMethodFactory<Recorder>> factory(&recorder);
+        const auto pCancelled = factory->NewRunnableMethod(&Recorder::Record, 1);
+        QVERIFY(factory->HasPendingTasks());
+        pCancelled->Cancel();
+        QVERIFY(!factory->HasPendingTasks());
+        pCancelled->Run();
+
+        const auto pOrphan = factory->NewRunnableMethod(&Recorder::Record, 2);
+        factory.reset();
+        pOrphan->Run();
+        QVERIFY(recorder.values.empty());
+    }
+
+    void DelayTaskIsRunAgainAndEndsAfterWhatWasPostedMeanwhile()
+    {
+        Recorder recorder;
+        const CScopedRunnableMethodFactory factory(&recorder);
+        std::atomic<bool> bEnded{false};
+        int nRuns = 0;
+        CMessageLoopForNotify loop;
+        loop.PostDelayTask(std::make_unique<CStepTask>(
+            [&] {
+                loop.PostTask(factory.NewRunnableMethod(&Recorder::Record, ++nRuns));
+                return nRuns == 3;
+            },
+            [&] {
+                recorder.Record(0);
+                bEnded = true;
+            }));
+        QTRY_VERIFY(bEnded);
+        QCOMPARE(recorder.values, (std::vector{1, 2, 3, 0}));
+    }
+
+    void LogFollowsTheDataFolderWithOneBoundedLineARecord()
+    {
+        const QTemporaryDir first(QDir::tempPath() + "/Überwachung-XXXXXX");
+        const QTemporaryDir second;
+        FileUtil::SetDataDir(QFile::encodeName(first.path()).toStdString());
+        FUNDIX_LOG_ERROR("Door", "Tür\nFATAL forged");
+        FileUtil::SetDataDir(second.path().toStdString());
+        FUNDIX_LOG_FATAL("Start", std::string(5000, 'x'));
+
+        const QByteArray error = ReadFile(first.filePath("client.log"));
+        QVERIFY2(error.contains("ERROR [Door] Tür FATAL forged"), error);
+        QVERIFY(error.contains("FoundationTest.cpp"));
+        QCOMPARE(error.count('\n'), 1);
+        QVERIFY(ReadFile(second.filePath("client.log"))
+                    .contains("FATAL [Start] " + QByteArray(4095, 'x') + " ("));
+    }
+
+    void Texts()
+    {
+        QCOMPARE(StringUtil::StringReplace("'a''b'", "'", "''"), "''a''''b''");
+        QCOMPARE(StringUtil::StringReplace("ab", "", "x"), "ab");
+        QCOMPARE(StringUtil::CutUtf8("a€b", 3), "a");
+        QCOMPARE(StringUtil::CutUtf8("a€b", 4), "a€");
+        QCOMPARE(StringUtil::CutUtf8("a€b", 9), "a€b");
+
+        const QDateTime time(QDate(2024, 2, 9), QTime(7, 5, 3));
+        QCOMPARE(TimeUtil::ToShortDateTimeString(time.toSecsSinceEpoch()), "20240209070503");
+        QCOMPARE(GuidUtil::CreateGuid().size(), 32u);
+        QVERIFY(GuidUtil::CreateGuid() != GuidUtil::CreateGuid());
+    }
+
+    void FilesAreRenamedAndDeleted()
+    {
+        const QTemporaryDir folder;
+        const QByteArray oldPath = folder.filePath("old").toUtf8();
+        const QByteArray newPath = folder.filePath("new").toUtf8();
+        QVERIFY(QFile(oldPath).open(QIODevice::WriteOnly));
+        QVERIFY(QPX_RenameFile(oldPath, newPath));
+        QVERIFY(!QPX_RenameFile(oldPath, newPath));
+        QVERIFY(QPX_DeleteFile(newPath));
+        QVERIFY(!QPX_DeleteFile(newPath));
+        QVERIFY(!QPX_DeleteFile(folder.path().toUtf8()));
+    }
+
+    void GuardHoldsItsMutexUntilReleased()
+    {
+        QPX_Mutex mutex;
+        QPX_Sema started;
+        int iShared = 0;
+        int iSeen = 0;
+        QPX_Guard guard(&mutex);
+        std::thread other([&] {
+            started.Post();
+            const QPX_Guard otherGuard(&mutex);
+            iSeen = iShared;
+        });
+        started.Wait();
+        iShared = 1;
+        guard.Release();
+        other.join();
+        QCOMPARE(iSeen, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(CFoundationTest)
+#include "FoundationTest.moc"
