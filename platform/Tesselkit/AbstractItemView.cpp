@@ -17,7 +17,12 @@ CAbstractItemView::CAbstractItemView(QWidget* parent) : QTreeView(parent)
 void CAbstractItemView::setModel(QAbstractItemModel* model)
 {
     QTreeView::setModel(model);
-    for (int column = 0; model && column < model->columnCount(); ++column) {
+    if (!model)
+        return;
+    // The current row can go with its parent, and then no change of it is reported.
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            &CAbstractItemView::SignalLocationChanged, Qt::UniqueConnection);
+    for (int column = 0; column < model->columnCount(); ++column) {
         const QVariant width = model->headerData(column, Qt::Horizontal, ColumnWidthRole);
         if (width.isValid())
             setColumnWidth(column, width.toInt());

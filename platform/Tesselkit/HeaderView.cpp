@@ -44,7 +44,7 @@ void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int section
     initStyleOption(&header);
     header.rect = rect;
     header.section = section;
-    style()->drawControl(QStyle::CE_Header, &header, painter, this);
+    style()->drawControl(QStyle::CE_HeaderSection, &header, painter, this);
 
     QStyleOptionViewItem box;
     box.initFrom(this);

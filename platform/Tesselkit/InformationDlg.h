@@ -9,7 +9,7 @@ class QLabel;
 namespace Tesselkit {
 
 /// The notice at the bottom right of the screen. It lists the latest messages, takes no focus, and
-/// goes after a few seconds or on a click.
+/// goes after a few seconds or on a click. Every message also goes into the journal.
 class CInformationDlg : public QFrame
 {
     Q_OBJECT
@@ -19,11 +19,11 @@ public:
     /// event loop. May be called from any thread.
     static void ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent = nullptr);
 
+    /// Adds the path of a snapshot and a small copy of its picture. GUI thread only.
+    static void ShowSnapshotAtScreenRightBottom(const QString& path, QWidget* parent = nullptr);
+
     /// The one notice, which lives as long as the application object. GUI thread only.
     static CInformationDlg* Instance();
-
-signals:
-    void SignalInformationShown(const QString& text);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -35,6 +35,7 @@ private:
     void Append(const QString& text, const QWidget* parent);
 
     QLabel* m_pMessageLabel;
+    QLabel* m_pPictureLabel;
     QStringList m_messages;
     QTimer m_hideTimer;
 };

@@ -13,7 +13,7 @@ constexpr int CaptionHeight = 16;
 constexpr int ScaleHeight = 14;
 constexpr int TrackHeight = 10;
 constexpr int LabelPixelSize = 10;
-constexpr int MinimumLabelDistance = 40;
+constexpr int LabelWidth = 40;
 constexpr int MarksInView = 10;
 constexpr int FirstSpanSeconds = 60 * 60;
 
@@ -144,10 +144,10 @@ bool CMultiTimeSlider::IsInView(time_t time) const
 void CMultiTimeSlider::PaintScale(QPainter& painter, int top) const
 {
     const int markSeconds = m_iSpanSeconds / MarksInView;
-    const int marksPerLabel = 1 + MinimumLabelDistance * MarksInView / width();
+    const int marksPerLabel = 1 + LabelWidth * MarksInView / width();
     for (time_t mark = ToTime(0) / markSeconds; mark <= ToTime(width()) / markSeconds; ++mark) {
         const int x = ToX(mark * markSeconds);
-        const bool labelled = mark % marksPerLabel == 0;
+        const bool labelled = mark % marksPerLabel == 0 && x >= 0 && x + LabelWidth <= width();
         painter.drawLine(x, top + (labelled ? 3 : ScaleHeight - 3), x, top + ScaleHeight);
         if (labelled)
             painter.drawText(x + 3, top + LabelPixelSize + 1, Format(mark * markSeconds, "hh:mm"));

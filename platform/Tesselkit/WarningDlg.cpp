@@ -1,5 +1,6 @@
 #include "Tesselkit/WarningDlg.h"
 
+#include "Fundix/Journal.h"
 #include "Tesselkit/Label.h"
 
 #include <QHBoxLayout>
@@ -38,6 +39,16 @@ CWarningDlg::CWarningDlg(const QString& title, const QString& text, QWidget* par
     layout->setSpacing(14);
     layout->addWidget(sign);
     layout->addWidget(message, 1);
+}
+
+void CWarningDlg::ShowMessageInfo(const QString& title, const QString& text, QWidget* parent)
+{
+    Fundix::Journal::Write(Fundix::Journal::Kind::Message, {{"place", "box"}, {"text", text}});
+
+    auto* dialog = new CWarningDlg(title, text, parent, QPixmap());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->GetCancelBtn()->hide();
+    dialog->show();
 }
 
 int CWarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWidget* parent,

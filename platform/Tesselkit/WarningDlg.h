@@ -18,6 +18,10 @@ public:
     /// A null `picture` stands for the warning sign.
     CWarningDlg(const QString& title, const QString& text, QWidget* parent, const QPixmap& picture);
 
+    /// Shows a box with only "OK" and returns at once. The message also goes into the journal.
+    static void ShowMessageInfo(const QString& title, const QString& text,
+                                QWidget* parent = nullptr);
+
     /// Asks modally. `Confirmed` for "OK", `Declined` for every other way out.
     static int CheckMessageInfo(const QString& title, const QString& text,
                                 QWidget* parent = nullptr, const QPixmap& picture = QPixmap());

@@ -72,8 +72,8 @@ private slots:
         QSignalSpy changed(&dialog, &CBaseDialog::SignalWndSizeStatusChanged);
 
         QTest::mousePress(bar, Qt::LeftButton, {}, {10, 10});
-        QMouseEvent drag(QEvent::MouseMove, QPoint(40, 30), bar->mapToGlobal({40, 30}), Qt::NoButton,
-                         Qt::LeftButton, {});
+        QMouseEvent drag(QEvent::MouseMove, QPoint(40, 30), bar->mapToGlobal({40, 30}),
+                         Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(bar, &drag);
         const QRect normal(80, 70, 354, 320);
         QCOMPARE(dialog.geometry(), normal);
@@ -118,6 +118,10 @@ private slots:
         QTRY_COMPARE(notice->findChild<QLabel*>("m_pMessageLabel")->text(), "first\n\nsecond");
         QTRY_VERIFY(spun);
         QVERIFY(notice->isVisible());
+
+        const int height = notice->height();
+        CInformationDlg::ShowSnapshotAtScreenRightBottom(WritePicture());
+        QVERIFY(notice->height() > height + 100);
         QVERIFY(notice->screen()->availableGeometry().contains(notice->geometry()));
     }
 
