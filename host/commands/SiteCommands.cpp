@@ -1,0 +1,12 @@
+#include "host/commands/SiteCommands.h"
+
+namespace Host {
+
+void AddSiteCommands(CCommandTable& table, CSite& site)
+{
+    AddAlarmCommands(table, site);
+    AddResourceCommands(table, site);
+    AddClientCommands(table, site);
+}
+
+} // namespace Host

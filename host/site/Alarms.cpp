@@ -1,0 +1,138 @@
+#include "host/site/Alarms.h"
+
+#include "Strativa/PublicClientController.h"
+#include "host/site/Camera.h"
+
+#include <QDateTime>
+
+using namespace ovraclient;
+
+namespace Host {
+
+namespace {
+
+struct ElementFields
+{
+    ElementKind enumKind;
+    StrGUID AlarmEvent::*pGUID;
+    ID AlarmEvent::*pID;
+};
+
+constexpr ElementFields FieldsByKind[] = {
+    {ElementKind::Camera, &AlarmEvent::strChannelGUID, &AlarmEvent::nCameraID},
+    {ElementKind::AlarmInput, &AlarmEvent::strAlarmInputGUID, &AlarmEvent::nAlarmInputID},
+    {ElementKind::Region, &AlarmEvent::strRegionGUID, &AlarmEvent::nRegionID},
+    {ElementKind::Door, &AlarmEvent::strDoorGUID, &AlarmEvent::nDoorID},
+};
+
+/// Names the device by GUID or by id, never both: listeners drop an event for either one unknown.
+void NameSource(AlarmEvent& event, const CElement& element, bool bByID)
+{
+    const IElement& view = element.GetView();
+    event.strPluginID = view.GetPluginID();
+    bByID = bByID || view.GetDeviceGUID().empty();
+    if (bByID) {
+        const auto* pCamera = dynamic_cast<const CCamera*>(&element);
+        event.nDeviceID = view.GetDeviceID();
+        event.enumObjectType = IAlarm::WithObjectID;
+        event.nObjectID = pCamera ? pCamera->GetObjectID() : view.GetID();
+    } else {
+        event.strDeviceGUID = view.GetDeviceGUID();
+    }
+    for (const ElementFields& fields : FieldsByKind) {
+        if (fields.enumKind != element.GetKind())
+            continue;
+        event.*fields.pID = view.GetID();
+        event.*fields.pGUID = bByID ? StrGUID() : view.GetGUID();
+    }
+}
+
+} // namespace
+
+AlarmEvent CAlarms::MakeEvent(const CElement& element, const AlarmTypeInfo& type,
+                              AlarmPhase enumPhase, bool bByID) const
+{
+    AlarmEvent event;
+    event.enumAlarmType = static_cast<Alarm::AlarmType>(type.iCode);
+    event.strAlarmName = type.pText;
+    event.bPulse = enumPhase == AlarmPhase::Pulse;
+    event.bStart = enumPhase != AlarmPhase::End;
+    event.tAlarmTime = event.tPulseTime = QDateTime::currentSecsSinceEpoch();
+    event.strPictureUrl = "##";
+    NameSource(event, element, bByID);
+
+    AlarmInputLinkageInfo struLinkage;
+    element.GetLinkages().Get(struLinkage, type.iCode);
+    event.nLinkCameraID = struLinkage.nTriggerCameraID;
+
+    if (enumPhase == AlarmPhase::End) {
+        m_active.With([&](const auto& mapActive) {
+            const auto [itOldest, itEnd] = mapActive.equal_range(KeyOf(event));
+            if (itOldest != itEnd) {
+                event.tAlarmTime = itOldest->second.tAlarmTime;
+                event.strAlarmName = itOldest->second.strAlarmName;
+            }
+        });
+    }
+    return event;
+}
+
+AlarmEvent CAlarms::MakeDoorEvent(const CElement& door, int iCode) const
+{
+    AlarmEvent event =
+        MakeEvent(door, {"", iCode, "Door event", ElementKind::Door, true}, AlarmPhase::Pulse);
+    event.enumObjectType = IAlarm::DoorEvent;
+    event.strDoorGUID = door.GetView().GetGUID();
+    return event;
+}
+
+void CAlarms::Send(const AlarmEvent& event)
+{
+    Track(event);
+    QMetaObject::invokeMethod(this, [this, event] { Emit(event); });
+}
+
+void CAlarms::Post(const AlarmEvent& event)
+{
+    Track(event);
+    QMetaObject::invokeMethod(
+        this, [this, event] { Emit(event); }, Qt::QueuedConnection);
+}
+
+void CAlarms::EndAll()
+{
+    for (auto& [key, event] : m_active.Get()) {
+        event.bStart = false;
+        Send(event);
+    }
+}
+
+CAlarms::Key CAlarms::KeyOf(const AlarmEvent& event)
+{
+    return {event.enumAlarmType, event.nCameraID, event.nAlarmInputID, event.nRegionID,
+            event.nDoorID};
+}
+
+void CAlarms::Track(const AlarmEvent& event)
+{
+    if (event.bPulse)
+        return;
+    m_active.With([&](auto& mapActive) {
+        if (event.bStart) {
+            mapActive.emplace(KeyOf(event), event);
+            return;
+        }
+        const auto [itOldest, itEnd] = mapActive.equal_range(KeyOf(event));
+        if (itOldest != itEnd)
+            mapActive.erase(itOldest);
+    });
+}
+
+void CAlarms::Emit(const AlarmEvent& event)
+{
+    Strativa::CClientAlarmEventPool pool(event);
+    emit Strativa::ClientController()->SignalClientAlarmEvent(&pool);
+    emit SignalEventSent(event);
+}
+
+} // namespace Host

@@ -1,0 +1,70 @@
+#include "host/site/DeviceManager.h"
+
+#include "host/site/JsonNode.h"
+
+#include <algorithm>
+
+using namespace ovraclient;
+
+namespace Host {
+
+void CDeviceManager::Add(std::shared_ptr<CDevice> pDevice)
+{
+    m_owned.With([&](auto& vcOwned) { vcOwned.push_back(pDevice); });
+    m_present.With([&](auto& vcPresent) { vcPresent.push_back(pDevice.get()); });
+}
+
+void CDeviceManager::Delete(ID idDevice)
+{
+    CDevice* pDevice = Find(idDevice);
+    m_present.With([&](auto& vcPresent) {
+        vcPresent.erase(std::remove(vcPresent.begin(), vcPresent.end(), pDevice), vcPresent.end());
+    });
+}
+
+CDevice* CDeviceManager::Find(ID idDevice) const
+{
+    for (CDevice* pDevice : GetAll()) {
+        if (pDevice->GetID() == idDevice)
+            return pDevice;
+    }
+    return nullptr;
+}
+
+CDevice& CDeviceManager::Get(const CJsonNode& node) const
+{
+    CDevice* pDevice = Find(node.ToID());
+    if (!pDevice)
+        node.Fail(QString("there is no device %1").arg(node.ToID()));
+    return *pDevice;
+}
+
+CDevice* CDeviceManager::GetDeviceByGUID(const StrGUID& strGUID)
+{
+    return FindByGUID(strGUID);
+}
+
+CDevice* CDeviceManager::GetDeviceByID(ID idDevice, int iDeviceType)
+{
+    CDevice* pDevice = Find(idDevice);
+    return pDevice && pDevice->GetDeviceStruct().nDeviceType == iDeviceType ? pDevice : nullptr;
+}
+
+bool CDeviceManager::GetDeviceStruct(const StrGUID& strGUID, DeviceStruct& struDevice) const
+{
+    const CDevice* pDevice = FindByGUID(strGUID);
+    if (pDevice)
+        struDevice = pDevice->GetDeviceStruct();
+    return pDevice != nullptr;
+}
+
+CDevice* CDeviceManager::FindByGUID(const StrGUID& strGUID) const
+{
+    for (CDevice* pDevice : GetAll()) {
+        if (!strGUID.empty() && pDevice->GetDeviceStruct().strGUID == strGUID)
+            return pDevice;
+    }
+    return nullptr;
+}
+
+} // namespace Host

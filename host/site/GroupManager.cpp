@@ -1,0 +1,135 @@
+#include "host/site/GroupManager.h"
+
+#include "host/site/Camera.h"
+#include "host/site/Elements.h"
+#include "host/site/JsonNode.h"
+
+using namespace ovraclient;
+
+namespace Host {
+
+CGroup* CGroupManager::FindGroup(ID idGroup) const
+{
+    for (CGroup* pGroup : GetGroups()) {
+        if (pGroup->GetID() == idGroup)
+            return pGroup;
+    }
+    return nullptr;
+}
+
+CElement* CGroupManager::Find(ElementKind enumKind, ID idElement) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto it = m_mapElements.find({enumKind, idElement});
+    return it == m_mapElements.end() ? nullptr : it->second;
+}
+
+CElement& CGroupManager::Get(ElementKind enumKind, const CJsonNode& node) const
+{
+    CElement* pElement = Find(enumKind, node.ToID());
+    if (!pElement)
+        node.Fail(QString("there is no %1 %2").arg(InfoOf(enumKind).pName).arg(node.ToID()));
+    return *pElement;
+}
+
+std::vector<CElement*> CGroupManager::GetElements(ElementKind enumKind) const
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<CElement*> vcElements;
+    for (auto it = m_mapElements.lower_bound({enumKind, 0});
+         it != m_mapElements.end() && it->first.first == enumKind; ++it)
+        vcElements.push_back(it->second);
+    return vcElements;
+}
+
+GroupStruct CGroupManager::FindFirstGroup(const CElement& element) const
+{
+    for (const CGroup* pGroup : GetGroups()) {
+        if (pGroup->Holds(element.GetKind(), element.GetView().GetID()))
+            return {pGroup->GetID(), pGroup->GetName()};
+    }
+    return {};
+}
+
+int CGroupManager::CountHandOuts() const
+{
+    const std::lock_guard lock(m_mutex);
+    return static_cast<int>(m_setHandOuts.size());
+}
+
+std::vector<ID> CGroupManager::GetGroupIDs() const
+{
+    std::vector<ID> vcIDs;
+    for (const CGroup* pGroup : GetGroups())
+        vcIDs.push_back(pGroup->GetID());
+    return vcIDs;
+}
+
+bool CGroupManager::GetGroupStruct(ID idGroup, GroupStruct& struGroup) const
+{
+    const CGroup* pGroup = FindGroup(idGroup);
+    if (pGroup)
+        struGroup = {idGroup, pGroup->GetName()};
+    return pGroup != nullptr;
+}
+
+bool CGroupManager::GetAlarmOutputStruct(ID idOutput, AlarmOutputStruct& struOutput) const
+{
+    const auto* pOutput = Find<CAlarmOutput>(idOutput);
+    if (pOutput)
+        struOutput = pOutput->GetAlarmOutputStruct();
+    return pOutput != nullptr;
+}
+
+IGroup* CGroupManager::GetGroup(ID idGroup)
+{
+    return HandOut<IGroup>(FindGroup(idGroup));
+}
+
+ICamera* CGroupManager::GetCamera(ID idCamera)
+{
+    return HandOut<ICamera>(Find<CCamera>(idCamera));
+}
+
+IAlarmInput* CGroupManager::GetAlarmInput(ID idInput)
+{
+    return HandOut<IAlarmInput>(Find<CAlarmInput>(idInput));
+}
+
+IRegion* CGroupManager::GetRegion(ID idRegion)
+{
+    return HandOut<IRegion>(Find<CRegion>(idRegion));
+}
+
+IDoor* CGroupManager::GetDoor(ID idDoor)
+{
+    return HandOut<IDoor>(Find<CDoor>(idDoor));
+}
+
+IAlarmOutput* CGroupManager::GetAlarmOutput(ID idOutput)
+{
+    return HandOut<IAlarmOutput>(Find<CAlarmOutput>(idOutput));
+}
+
+std::vector<CGroup*> CGroupManager::GetGroups() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_vcGroups;
+}
+
+template <class Interface>
+Interface* CGroupManager::HandOut(Interface* pObject)
+{
+    const std::lock_guard lock(m_mutex);
+    if (pObject)
+        m_setHandOuts.insert(pObject);
+    return pObject;
+}
+
+bool CGroupManager::TakeBack(const void* pObject)
+{
+    const std::lock_guard lock(m_mutex);
+    return !m_setHandOuts.extract(pObject).empty();
+}
+
+} // namespace Host

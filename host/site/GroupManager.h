@@ -1,0 +1,87 @@
+#pragma once
+
+#include "host/site/Element.h"
+#include "host/site/Group.h"
+
+#include <map>
+#include <memory>
+#include <unordered_set>
+
+namespace Host {
+
+/// The site's groups and elements. Any thread may read and change them; observers are told on that
+/// thread, with no lock held. What is deleted lives on as long as the manager.
+///
+/// A change answers false when the id is taken or unknown.
+class CGroupManager : public ovraclient::IGroupManager
+{
+public:
+    bool AddGroup(std::shared_ptr<CGroup> pGroup);
+    /// The interfaces have no event for this: views show the name when they next ask.
+    bool RenameGroup(ID idGroup, const std::string& strName);
+    /// Its elements stay on the site.
+    bool DeleteGroup(ID idGroup);
+
+    /// The element stands in no group yet.
+    bool AddElement(std::shared_ptr<CElement> pElement);
+    bool AddToGroup(ID idGroup, ElementKind enumKind, ID idElement);
+    bool RenameElement(ElementKind enumKind, ID idElement, const std::string& strName);
+    /// Observers can still look the element up while they are told.
+    bool DeleteElement(ElementKind enumKind, ID idElement);
+
+    // The host's own look-ups, which need no handing back.
+    CGroup* FindGroup(ID idGroup) const;
+    CElement* Find(ElementKind enumKind, ID idElement) const;
+    template <class Element>
+    Element* Find(ID idElement) const
+    {
+        return static_cast<Element*>(Find(Element::Kind, idElement));
+    }
+    /// The element whose id `node` holds; throws `CInputError` when there is none.
+    CElement& Get(ElementKind enumKind, const CJsonNode& node) const;
+    /// By id.
+    std::vector<CElement*> GetElements(ElementKind enumKind) const;
+    ovraclient::GroupStruct FindFirstGroup(const CElement& element) const;
+    /// How many look-ups through the interface have not been handed back.
+    int CountHandOuts() const;
+
+    std::vector<ID> GetGroupIDs() const override;
+    bool GetGroupStruct(ID idGroup, ovraclient::GroupStruct& struGroup) const override;
+    bool GetAlarmOutputStruct(ID idOutput,
+                              ovraclient::AlarmOutputStruct& struOutput) const override;
+
+    ovraclient::IGroup* GetGroup(ID idGroup) override;
+    ovraclient::ICamera* GetCamera(ID idCamera) override;
+    ovraclient::IAlarmInput* GetAlarmInput(ID idInput) override;
+    ovraclient::IRegion* GetRegion(ID idRegion) override;
+    ovraclient::IDoor* GetDoor(ID idDoor) override;
+    ovraclient::IAlarmOutput* GetAlarmOutput(ID idOutput) override;
+
+    bool ReleaseGroup(ovraclient::IGroup* pGroup) override { return TakeBack(pGroup); }
+    bool ReleaseCamera(ovraclient::ICamera* pCamera) override { return TakeBack(pCamera); }
+    bool ReleaseAlarmInput(ovraclient::IAlarmInput* pInput) override { return TakeBack(pInput); }
+    bool ReleaseRegion(ovraclient::IRegion* pRegion) override { return TakeBack(pRegion); }
+    bool ReleaseDoor(ovraclient::IDoor* pDoor) override { return TakeBack(pDoor); }
+    bool ReleaseAlarmOutput(ovraclient::IAlarmOutput* pOut) override { return TakeBack(pOut); }
+
+    void RegisterObserver(ovraclient::IGroupManagerObserver* pObserver) override;
+    void UnregisterObserver(ovraclient::IGroupManagerObserver* pObserver) override;
+
+private:
+    using ElementKey = std::pair<ElementKind, ID>;
+
+    std::vector<CGroup*> GetGroups() const;
+    void Notify(const ovraclient::GroupManagerEvent& event);
+    template <class Interface>
+    Interface* HandOut(Interface* pObject);
+    bool TakeBack(const void* pObject);
+
+    mutable std::mutex m_mutex;
+    std::vector<std::shared_ptr<void>> m_vcOwned;
+    std::vector<CGroup*> m_vcGroups;
+    std::map<ElementKey, CElement*> m_mapElements;
+    std::unordered_multiset<const void*> m_setHandOuts;
+    Fundix::CSyncObserverList<ovraclient::IGroupManagerObserver> m_observers;
+};
+
+} // namespace Host

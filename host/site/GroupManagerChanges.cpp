@@ -1,0 +1,104 @@
+#include "host/site/GroupManager.h"
+
+#include <algorithm>
+
+using namespace ovraclient;
+
+namespace Host {
+
+bool CGroupManager::AddGroup(std::shared_ptr<CGroup> pGroup)
+{
+    const ID idGroup = pGroup->GetID();
+    {
+        const std::lock_guard lock(m_mutex);
+        if (std::any_of(m_vcGroups.begin(), m_vcGroups.end(),
+                        [&](const CGroup* pOther) { return pOther->GetID() == idGroup; }))
+            return false;
+        m_vcGroups.push_back(pGroup.get());
+        m_vcOwned.push_back(std::move(pGroup));
+    }
+    Notify({GroupManagerEvent::GroupAdded, idGroup});
+    return true;
+}
+
+bool CGroupManager::RenameGroup(ID idGroup, const std::string& strName)
+{
+    CGroup* pGroup = FindGroup(idGroup);
+    if (pGroup)
+        pGroup->SetName(strName);
+    return pGroup != nullptr;
+}
+
+bool CGroupManager::DeleteGroup(ID idGroup)
+{
+    const CGroup* pGroup = FindGroup(idGroup);
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto it = std::find(m_vcGroups.begin(), m_vcGroups.end(), pGroup);
+        if (it == m_vcGroups.end())
+            return false;
+        m_vcGroups.erase(it);
+    }
+    Notify({GroupManagerEvent::GroupDeleted, idGroup});
+    return true;
+}
+
+bool CGroupManager::AddElement(std::shared_ptr<CElement> pElement)
+{
+    const std::lock_guard lock(m_mutex);
+    const ElementKey key(pElement->GetKind(), pElement->GetView().GetID());
+    if (!m_mapElements.emplace(key, pElement.get()).second)
+        return false;
+    m_vcOwned.push_back(std::move(pElement));
+    return true;
+}
+
+bool CGroupManager::AddToGroup(ID idGroup, ElementKind enumKind, ID idElement)
+{
+    CGroup* pGroup = FindGroup(idGroup);
+    if (!pGroup || !Find(enumKind, idElement) || !pGroup->Insert(enumKind, idElement))
+        return false;
+    pGroup->Notify({InfoOf(enumKind).enumAdded, idElement});
+    return true;
+}
+
+bool CGroupManager::RenameElement(ElementKind enumKind, ID idElement, const std::string& strName)
+{
+    CElement* pElement = Find(enumKind, idElement);
+    if (!pElement)
+        return false;
+    pElement->SetName(strName);
+    for (CGroup* pGroup : GetGroups()) {
+        if (pGroup->Holds(enumKind, idElement))
+            pGroup->Notify({InfoOf(enumKind).enumRenamed, idElement});
+    }
+    return true;
+}
+
+bool CGroupManager::DeleteElement(ElementKind enumKind, ID idElement)
+{
+    for (CGroup* pGroup : GetGroups()) {
+        if (pGroup->Erase(enumKind, idElement))
+            pGroup->Notify({InfoOf(enumKind).enumDeleted, idElement});
+    }
+    const std::lock_guard lock(m_mutex);
+    return m_mapElements.erase({enumKind, idElement}) > 0;
+}
+
+void CGroupManager::RegisterObserver(IGroupManagerObserver* pObserver)
+{
+    m_observers.Add(pObserver);
+}
+
+void CGroupManager::UnregisterObserver(IGroupManagerObserver* pObserver)
+{
+    m_observers.Remove(pObserver);
+}
+
+void CGroupManager::Notify(const GroupManagerEvent& event)
+{
+    m_observers.Notify(
+        [&](IGroupManagerObserver& observer) { observer.HandleGroupManagerEvent(event); });
+}
+
+} // namespace Host

@@ -1,0 +1,199 @@
+#include "host/site/JsonNode.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+namespace Host {
+
+namespace {
+
+constexpr char VariablePattern[] = R"(\$\{(\w+)\})";
+/// Up to here a double holds every whole number.
+constexpr double LargestWhole = 9e15;
+
+} // namespace
+
+struct CJsonNode::Document
+{
+    QString strName;
+    QDir folder;
+    bool bAllTexts = false;
+    QSet<QString> setKnownPlaces;
+};
+
+CJsonNode::CJsonNode(std::shared_ptr<Document> pDocument, QJsonValue value, QString strPlace)
+    : m_pDocument(std::move(pDocument)), m_value(std::move(value)), m_strPlace(std::move(strPlace))
+{}
+
+CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const int iLine = json.left(error.offset).count('\n') + 1;
+        throw CInputError(strFile + ':' + QString::number(iLine) + ": " + error.errorString());
+    }
+    if (!document.isObject())
+        throw CInputError(strFile + ": expected an object");
+    return {std::make_shared<Document>(Document{strFile, QFileInfo(strFile).dir(), false, {}}),
+            document.object(),
+            {}};
+}
+
+CJsonNode CJsonNode::FromArguments(const QJsonObject& arguments, const QString& strCommand)
+{
+    return {std::make_shared<Document>(Document{strCommand, QDir(), true, {}}), arguments, {}};
+}
+
+CJsonNode CJsonNode::operator[](const QString& strKey) const
+{
+    const QJsonObject object =
+        Exists() ? Expect(QJsonValue::Object, "an object").toObject() : QJsonObject();
+    CJsonNode child = Child(object.value(strKey), strKey);
+    m_pDocument->setKnownPlaces.insert(child.m_strPlace);
+    return child;
+}
+
+std::vector<CJsonNode> CJsonNode::ToList() const
+{
+    std::vector<CJsonNode> vcItems;
+    if (!Exists())
+        return vcItems;
+    for (const QJsonValue& item : Expect(QJsonValue::Array, "a list").toArray())
+        vcItems.push_back({m_pDocument, item, m_strPlace + QString("[%1]").arg(vcItems.size())});
+    return vcItems;
+}
+
+bool CJsonNode::ToBool(std::optional<bool> bDefault) const
+{
+    return !Exists() && bDefault ? *bDefault : Expect(QJsonValue::Bool, "true or false").toBool();
+}
+
+int CJsonNode::ToInt(std::optional<int> iDefault, int iMin, int iMax) const
+{
+    if (!Exists() && iDefault)
+        return *iDefault;
+    const double dValue = ToDouble();
+    if (dValue != std::floor(dValue) || dValue < iMin || dValue > iMax)
+        Fail(QString("expected a whole number from %1 to %2").arg(iMin).arg(iMax));
+    return static_cast<int>(dValue);
+}
+
+double CJsonNode::ToDouble(std::optional<double> dDefault) const
+{
+    return !Exists() && dDefault ? *dDefault : Expect(QJsonValue::Double, "a number").toDouble();
+}
+
+ID CJsonNode::ToID(std::optional<ID> idDefault) const
+{
+    return !Exists() && idDefault ? *idDefault : static_cast<ID>(ToInt({}, idDefault ? -1 : 0));
+}
+
+qint64 CJsonNode::ToTime(std::optional<qint64> tDefault) const
+{
+    if (!Exists() && tDefault)
+        return *tDefault;
+    if (IsNumber() && std::abs(ToDouble()) <= LargestWhole)
+        return static_cast<qint64>(ToDouble());
+    const QDateTime time = QDateTime::fromString(m_value.toString(), Qt::ISODate);
+    if (!time.isValid())
+        Fail("expected seconds since 1970 or a time such as 2024-05-17T21:30:00");
+    return time.toSecsSinceEpoch();
+}
+
+std::string CJsonNode::ToString(std::optional<std::string> strDefault) const
+{
+    return !Exists() && strDefault ? *strDefault : ToQString().toStdString();
+}
+
+QString CJsonNode::ToQString(std::optional<QString> strDefault) const
+{
+    return !Exists() && strDefault ? *strDefault : Expect(QJsonValue::String, "a text").toString();
+}
+
+QString CJsonNode::ToExpanded(std::optional<QString> strDefault) const
+{
+    const QString strText = ToQString(std::move(strDefault));
+    QString strExpanded;
+    int iDone = 0;
+    for (auto it = QRegularExpression(VariablePattern).globalMatch(strText); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QByteArray name = match.captured(1).toUtf8();
+        if (!qEnvironmentVariableIsSet(name))
+            Fail("the environment variable " + name + " is not set");
+        strExpanded += strText.mid(iDone, match.capturedStart() - iDone);
+        strExpanded += qEnvironmentVariable(name);
+        iDone = match.capturedEnd();
+    }
+    return strExpanded + strText.mid(iDone);
+}
+
+std::string CJsonNode::ToSecret() const
+{
+    if (!Exists())
+        return {};
+    if (!ToQString().contains(
+            QRegularExpression(QRegularExpression::anchoredPattern(VariablePattern))))
+        Fail("write it as ${NAME} and set that environment variable");
+    return ToExpanded().toStdString();
+}
+
+QString CJsonNode::ToPath() const
+{
+    return Exists() ? m_pDocument->folder.absoluteFilePath(ToQString()) : QString();
+}
+
+void CJsonNode::RefuseUnknownKeys() const
+{
+    if (m_value.isArray()) {
+        for (const CJsonNode& item : ToList())
+            item.RefuseUnknownKeys();
+    }
+    const QJsonObject object = m_value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const CJsonNode child = Child(it.value(), it.key());
+        if (!m_pDocument->setKnownPlaces.contains(child.m_strPlace))
+            child.Fail("unknown key");
+        child.RefuseUnknownKeys();
+    }
+}
+
+void CJsonNode::Fail(const QString& strReason) const
+{
+    QStringList listParts{m_pDocument->strName, m_strPlace, strReason};
+    listParts.removeAll(QString());
+    throw CInputError(listParts.join(": "));
+}
+
+QJsonValue CJsonNode::Typed() const
+{
+    if (!m_pDocument->bAllTexts || !m_value.isString())
+        return m_value;
+    const QJsonArray parsed =
+        QJsonDocument::fromJson('[' + m_value.toString().toUtf8() + ']').array();
+    return parsed.size() == 1 ? parsed.first() : m_value;
+}
+
+QJsonValue CJsonNode::Expect(QJsonValue::Type enumType, const char* pWhat) const
+{
+    if (!Exists())
+        Fail("missing");
+    const QJsonValue value = enumType == QJsonValue::String ? m_value : Typed();
+    if (value.type() != enumType)
+        Fail(QString("expected ") + pWhat);
+    return value;
+}
+
+CJsonNode CJsonNode::Child(const QJsonValue& value, const QString& strKey) const
+{
+    return {m_pDocument, value, m_strPlace.isEmpty() ? strKey : m_strPlace + '.' + strKey};
+}
+
+} // namespace Host

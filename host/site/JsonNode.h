@@ -1,0 +1,110 @@
+#pragma once
+
+#include "ovraclient/Types.h"
+
+#include <QJsonValue>
+#include <QStringList>
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace Host {
+
+/// A fault in a site file, a command or an option. Its text names the place.
+class CInputError : public std::runtime_error
+{
+public:
+    explicit CInputError(const QString& strText) : std::runtime_error(strText.toStdString()) {}
+};
+
+/// A word by which site files and commands name a value.
+template <class Value>
+struct Word
+{
+    const char* pName;
+    Value value;
+};
+
+/// A value in a JSON document that knows its place and is checked as it is read: a missing value
+/// without a default, a wrong type or a value out of range throws `CInputError`.
+///
+///     const int iPort = device["port"].ToInt(8000, 0, 65535);
+class CJsonNode
+{
+public:
+    static CJsonNode Parse(const QByteArray& json, const QString& strFile);
+    /// A command's arguments: all are texts, which are read as JSON where no text is asked for.
+    static CJsonNode FromArguments(const QJsonObject& arguments, const QString& strCommand);
+
+    /// Marks the key as known. Below an absent node every key is absent.
+    CJsonNode operator[](const QString& strKey) const;
+    bool Exists() const { return !m_value.isUndefined(); }
+    /// Empty when absent.
+    std::vector<CJsonNode> ToList() const;
+
+    bool ToBool(std::optional<bool> bDefault = {}) const;
+    int ToInt(std::optional<int> iDefault = {}, int iMin = std::numeric_limits<int>::min(),
+              int iMax = std::numeric_limits<int>::max()) const;
+    double ToDouble(std::optional<double> dDefault = {}) const;
+    /// -1 stands for `InvalidID` where there is a default.
+    ID ToID(std::optional<ID> idDefault = {}) const;
+    /// Seconds since 1970, written as such or in ISO 8601.
+    qint64 ToTime(std::optional<qint64> tDefault = {}) const;
+    std::string ToString(std::optional<std::string> strDefault = {}) const;
+    QString ToQString(std::optional<QString> strDefault = {}) const;
+    /// The text with every "${NAME}" replaced from the environment. Never log or show it.
+    QString ToExpanded(std::optional<QString> strDefault = {}) const;
+    /// A password or key, which must be written "${NAME}"; empty when absent.
+    std::string ToSecret() const;
+    /// Made absolute against the document's folder; empty when absent.
+    QString ToPath() const;
+
+    /// The row of `table` whose `pName` the value is.
+    template <class Table>
+    const auto& ToRow(const Table& table) const
+    {
+        QStringList listNames;
+        for (const auto& row : table) {
+            if (m_value.toString() == row.pName)
+                return row;
+            listNames << row.pName;
+        }
+        Fail("expected one of " + listNames.join(", "));
+    }
+
+    template <class Value, std::size_t Count>
+    Value ToWord(const Word<Value> (&words)[Count], Value defaultValue) const
+    {
+        return Exists() ? ToRow(words).value : defaultValue;
+    }
+
+    /// One of `words`, or any code written as a number.
+    template <std::size_t Count>
+    int ToCode(const Word<int> (&words)[Count], int iDefault) const
+    {
+        return IsNumber() ? ToInt() : ToWord(words, iDefault);
+    }
+
+    bool IsNumber() const { return Typed().isDouble(); }
+    /// Throws for the first key at or below this node that nobody has asked for.
+    void RefuseUnknownKeys() const;
+    [[noreturn]] void Fail(const QString& strReason) const;
+
+private:
+    struct Document;
+
+    CJsonNode(std::shared_ptr<Document> pDocument, QJsonValue value, QString strPlace);
+
+    QJsonValue Typed() const;
+    QJsonValue Expect(QJsonValue::Type enumType, const char* pWhat) const;
+    CJsonNode Child(const QJsonValue& value, const QString& strKey) const;
+
+    std::shared_ptr<Document> m_pDocument;
+    QJsonValue m_value;
+    QString m_strPlace;
+};
+
+} // namespace Host

@@ -1,0 +1,47 @@
+#include "host/site/Linkages.h"
+
+#include "host/site/AlarmTypes.h"
+#include "host/site/JsonNode.h"
+
+using namespace ovraclient;
+
+namespace Host {
+
+CLinkages::CLinkages(const CJsonNode& node)
+{
+    if (!node.Exists())
+        m_mapByEventType[std::nullopt].bMapLinkage = true;
+    for (const CJsonNode& entry : node.ToList()) {
+        std::optional<int> iEventType;
+        if (entry["event"].Exists())
+            iEventType = ReadAlarmType(entry["event"]).iCode;
+        RegionLinkageInfo struLinkage{entry["map"].ToBool(true), {}};
+        for (const CJsonNode& camera : entry["cameras"].ToList())
+            struLinkage.vcCameraIDs.push_back(camera.ToID());
+        if (!m_mapByEventType.emplace(iEventType, std::move(struLinkage)).second)
+            entry.Fail("this event has a linkage already");
+    }
+}
+
+bool CLinkages::Get(RegionLinkageInfo& struLinkage, int iEventType) const
+{
+    auto it = m_mapByEventType.find(iEventType);
+    if (it == m_mapByEventType.end())
+        it = m_mapByEventType.find(std::nullopt);
+    if (it == m_mapByEventType.end())
+        return false;
+    struLinkage = it->second;
+    return true;
+}
+
+bool CLinkages::Get(AlarmInputLinkageInfo& struLinkage, int iEventType) const
+{
+    RegionLinkageInfo struAll;
+    if (!Get(struAll, iEventType))
+        return false;
+    struLinkage = {struAll.bMapLinkage,
+                   struAll.vcCameraIDs.empty() ? InvalidID : struAll.vcCameraIDs.front()};
+    return true;
+}
+
+} // namespace Host

@@ -1,0 +1,251 @@
+#include "Strativa/PublicClientController.h"
+#include "host/site/Camera.h"
+#include "host/site/Elements.h"
+#include "support/SiteFixture.h"
+
+#include <QtTest>
+
+using namespace ovraclient;
+using Strativa::ClientController;
+
+namespace {
+
+template <class Function>
+QString ErrorOf(const Function& function)
+{
+    try {
+        function();
+    } catch (const Host::CInputError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+/// Collects the alarm events that the client emits.
+class CAlarmSpy : public QObject, public QList<Host::AlarmEvent>
+{
+public:
+    explicit CAlarmSpy(Host::CSite& site)
+    {
+        connect(
+            &site.Alarms(), &Host::CAlarms::SignalEventSent, this,
+            [this](const Host::AlarmEvent& event) { append(event); }, Qt::DirectConnection);
+    }
+};
+
+struct Observer : IGroupObserver, IGroupManagerObserver
+{
+    std::function<void(const GroupEvent&)> onGroup;
+    std::function<void(const GroupManagerEvent&)> onManager;
+
+    void HandleGroupEvent(const GroupEvent& event) override { onGroup(event); }
+    void HandleGroupManagerEvent(const GroupManagerEvent& event) override { onManager(event); }
+};
+
+} // namespace
+
+class SiteTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void badSiteFileNamesThePlace_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("error");
+        const auto row = [](const char* pName, const QString& strKeys, const char* pError) {
+            QTest::newRow(pName) << R"({"devices": [{"id": 1, "name": "D"}],)" + strKeys + '}'
+                                 << pError;
+        };
+        const QString strCamera = R"("cameras": [{"id": 1, "name": "C", "device": 1%1}])";
+        row("syntax", "\n\n]", "s.json:3: ");
+        row("unknown key", strCamera.arg(R"(, "chanel": 2)"),
+            "s.json: cameras[0].chanel: unknown key");
+        row("wrong type", strCamera.arg(R"(, "channel": "2")"),
+            "cameras[0].channel: expected a number");
+        row("bad word", strCamera.arg(R"(, "kind": "x")"),
+            "cameras[0].kind: expected one of analog");
+        row("missing", R"("groups": [{"id": 1}])", "groups[0].name: missing");
+        row("id twice", strCamera.arg(R"(}, {"id": 1)"), "cameras[1].id: is taken");
+        row("guid twice",
+            strCamera.arg(R"(}, {"id": 2, "name": "", "device": 1, "guid": "camera-1")"),
+            "cameras[1].guid: is taken");
+        row("no device", R"("inputs": [{"id": 1, "device": 7}])",
+            "inputs[0].device: there is no device 7");
+        row("no member", R"("groups": [{"id": 1, "name": "G", "doors": [4]}])",
+            "groups[0].doors[0]: there is no door 4");
+        row("no trigger camera", strCamera.arg(R"(, "linkages": [{"cameras": [9]}])"),
+            "cameras[0].linkages[0].cameras[0]: there is no camera 9");
+        row("door id", R"("doors": [{"id": 100000, "name": "D", "device": 1}])", "doors[0].id: ");
+        row("clear key", strCamera.arg(R"(, "streamKey": "hunter2")"),
+            "streamKey: write it as ${NAME}");
+        row("unset variable", strCamera.arg(R"(, "streamKey": "${NEVER_SET}")"),
+            "NEVER_SET is not set");
+    }
+
+    void badSiteFileNamesThePlace()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, error);
+        const QString strError = ErrorOf([&] { Host::CSite(json.toUtf8(), "s.json"); });
+        QVERIFY2(strError.contains(error) && !strError.contains("hunter2"), qPrintable(strError));
+    }
+
+    void badCommandDoesNothing_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown") << "explode 1"
+                                 << R"(unknown command "explode")";
+        QTest::newRow("key") << "raise camera 1 nmae=x"
+                             << "raise: nmae: unknown key";
+        QTest::newRow("element") << "raise camera 99"
+                                 << "raise: id: there is no camera 99";
+        QTest::newRow("missing") << "delete camera"
+                                 << "delete: id: missing";
+        QTest::newRow("surplus") << "delete camera 1 2"
+                                 << "delete: too many words";
+        QTest::newRow("quote") << "rename camera 1 \"x"
+                               << "a quote is not closed";
+        QTest::newRow("group") << "add camera 9 C device=1 group=9"
+                               << "add: group: there is no group 9";
+    }
+
+    void badCommandDoesNothing()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, error);
+        Test::CSiteFixture fixture;
+        const CAlarmSpy spy(fixture.Site());
+        const QString strError = ErrorOf([&] { fixture.Run(line); });
+        QVERIFY2(strError.startsWith(error), qPrintable(strError));
+        QVERIFY(spy.isEmpty());
+        QCOMPARE(fixture.Groups()->GetElements(ElementKind::Camera).size(), 6u);
+    }
+
+    void alarmsNameTheirSourceOneWay()
+    {
+        Test::CSiteFixture fixture;
+        const CAlarmSpy spy(fixture.Site());
+        fixture.Run("raise camera 1 name='Two words' time=1000 # a comment");
+        QCOMPARE(spy.last().strDeviceGUID, "device-1");
+        QCOMPARE(spy.last().strChannelGUID, "camera-1");
+        QCOMPARE(spy.last().nDeviceID, InvalidID);
+
+        fixture.Run("end camera 1");
+        QVERIFY(!spy.last().bStart);
+        QCOMPARE(spy.last().strAlarmName, "Two words");
+        QCOMPARE(spy.last().tAlarmTime, 1000);
+
+        fixture.Run("pulse camera 5 type=face-match person=007 face=[0.25,0,1,1] pictures=a##b");
+        QVERIFY(spy.last().bPulse && spy.last().strChannelGUID.empty());
+        QCOMPARE(spy.last().nDeviceID, 4u);
+        QCOMPARE(spy.last().enumObjectType, IAlarm::WithObjectID);
+        QCOMPARE(spy.last().struIntelAlarm.strName, "007");
+        QCOMPARE(spy.last().struIntelAlarm.struFaceRect.fX, 0.25f);
+        QCOMPARE(spy.last().strPictureUrl, "a##b");
+    }
+
+    void alarmsArriveInTheGuiThread()
+    {
+        Test::CSiteFixture fixture;
+        QThread* pThread = nullptr;
+        const QObject context;
+        connect(
+            ClientController(), &Strativa::CPublicClientController::SignalClientAlarmEvent,
+            &context, [&] { pThread = QThread::currentThread(); }, Qt::DirectConnection);
+        fixture.Run("raise input 1 thread=true");
+        QTRY_COMPARE(pThread, thread());
+    }
+
+    void doorAnswersLater()
+    {
+        Test::CSiteFixture fixture;
+        const CAlarmSpy spy(fixture.Site());
+        QVERIFY(ClientController()->AcsDoorControl(2, DoorCommand::Always, false));
+        QVERIFY(spy.isEmpty());
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(int(spy[0].enumAlarmType), Host::DoorEvent::AlwaysClosed);
+        QCOMPARE(spy[0].enumObjectType, IAlarm::DoorEvent);
+        QCOMPARE(Test::Journal::DeviceCommands(), QStringList("door"));
+    }
+
+    void observersMayCallBackDuringDeletion()
+    {
+        Test::CSiteFixture fixture;
+        Host::CGroupManager* pGroups = fixture.Groups();
+        IGroup* pGroup = pGroups->GetGroup(1);
+        ICamera* pCamera = pGroups->GetCamera(1);
+        QStringList listSeen;
+        Observer observer;
+        observer.onGroup = [&](const GroupEvent& event) {
+            if (event.enumKind == GroupEvent::CameraDeleted
+                && ClientController()->GetICameraByID(1))
+                listSeen << "camera";
+        };
+        observer.onManager = [&](const GroupManagerEvent& event) {
+            if (!pGroups->GetGroup(event.nGroupID) && pGroups->ReleaseGroup(pGroup))
+                listSeen << "group";
+            pGroups->UnregisterObserver(&observer);
+        };
+        pGroup->RegisterObserver(&observer);
+        pGroups->RegisterObserver(&observer);
+
+        fixture.Run("delete camera 1 thread=true");
+        fixture.Run("delete group 1 thread=true");
+        fixture.Commands().WaitUntilIdle();
+        QCOMPARE(listSeen, QStringList({"camera", "group"}));
+        QVERIFY(!pGroups->GetCamera(1));
+        QCOMPARE(pCamera->GetName(), "Gate");
+        QCOMPARE(pGroups->CountHandOuts(), 1);
+        QVERIFY(pGroups->ReleaseCamera(pCamera));
+        QVERIFY(!pGroups->ReleaseCamera(pCamera));
+    }
+
+    void rightsForAllReplaceRightsForOne()
+    {
+        Test::CSiteFixture fixture;
+        fixture.Run("deny ptz");
+        fixture.Run("allow ptz camera=2");
+        QVERIFY(!fixture.Site().HasRight(Right::Ptz, 1));
+        QVERIFY(fixture.Site().HasRight(Right::Ptz, 2));
+        QVERIFY(fixture.Site().HasRight(Right::Snapshot, 1));
+        fixture.Run("deny 2");
+        QVERIFY(!fixture.Site().HasRight(Right::Ptz, 2));
+    }
+
+    void linkagesFallBackToTheEntryWithoutAnEvent()
+    {
+        Test::CSiteFixture fixture;
+        fixture.Run(R"(add input 9 In device=1 group=3 )"
+                    R"(linkages='[{"event": 7, "map": false}, {"cameras": [4]}]')");
+        const IAlarmInput* pInput = ClientController()->GetIAlarmInputByID(9);
+        AlarmInputLinkageInfo struLinkage;
+        QVERIFY(pInput->GetLinkage(struLinkage, 7) && !struLinkage.bMapLinkage);
+        QVERIFY(pInput->GetLinkage(struLinkage, 0) && struLinkage.bMapLinkage);
+        QCOMPARE(struLinkage.nTriggerCameraID, 4u);
+    }
+
+    void swipeAddsACardRecord()
+    {
+        Test::CSiteFixture fixture;
+        fixture.Run("swipe 1 holder='Ben Lee' card=0042 direction=exit");
+        std::vector<CardRecordStruct> vcRecords;
+        QVERIFY(ClientController()->GetPersonelManager()->QueryCardRecords("door-1", vcRecords));
+        QCOMPARE(vcRecords.size(), 2u);
+        QCOMPARE(vcRecords[1].strCardNumber, "0042");
+    }
+
+    void deletingADeviceTakesItsElements()
+    {
+        Test::CSiteFixture fixture;
+        const QSignalSpy spy(ClientController(),
+                             &Strativa::CPublicClientController::SignalACSDataChanged);
+        fixture.Run("delete device 3");
+        QVERIFY(fixture.Groups()->FindGroup(1)->GetElementIDs(ElementKind::Door).empty());
+        QCOMPARE(spy.value(0), QVariantList{0});
+    }
+};
+
+QTEST_MAIN(SiteTest)
+#include "SiteTest.moc"
