@@ -1,0 +1,160 @@
+#include "Cartolane/ui/canvas/HotspotNode.h"
+
+#include "Cartolane/ui/alarm/HotspotAlarmListener.h"
+#include "Cartolane/ui/canvas/ElementIcons.h"
+#include "Strativa/PublicClientController.h"
+#include "ovraclient/Group.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace Cartolane {
+
+namespace {
+
+constexpr int Width = 400;
+constexpr int Height = 150;
+constexpr QPoint PictureAPos(3 * Width / 4 - 77, Height / 4 + 3);
+constexpr QPoint PictureBPos(3 * Width / 4 + 11, Height / 4 + 3);
+
+constexpr double NormalZ = 0.0;
+constexpr double AlarmZ = 1.0;
+
+} // namespace
+
+const CEMapElementNode::Look& CHotspotNode::GetLook()
+{
+    static constexpr Look s_look{
+        QSize(Width, Height),
+        QRect(0, Height - TextHeight - 10, Width, TextHeight),
+        QPoint(3 * Width / 4 - 72, Height / 4 - 20),
+        QRect(3 * Width / 4 - 92, Height / 4 - 30, Width / 9, Height / 4),
+        Width - 150,
+        &HotspotIconPath,
+        IconCode::BoxCamera,
+    };
+    return s_look;
+}
+
+CHotspotNode::CHotspotNode(QGraphicsView* pView, QGraphicsItem* pParent)
+    : CEMapElementNode(GetLook(), ElementType::Camera, pView, pParent)
+{
+    // The output is asked anew: a queued notice may be from one that is no longer watched.
+    connect(this, &CHotspotNode::SignalUpdateAlarmOutputState, this, &CHotspotNode::UpdateBlinking);
+}
+
+CHotspotNode::~CHotspotNode()
+{
+    ReleaseAlarmOutput();
+}
+
+void CHotspotNode::SetAlarmPixmaps(const QPixmap& pixmapA, const QPixmap& pixmapB)
+{
+    m_pixmapA = pixmapA;
+    m_pixmapB = pixmapB;
+    update();
+}
+
+void CHotspotNode::UpdateAlarmDisplay(const QList<QString>& listTexts, bool bSetPictures,
+                                      const QPixmap& pixmapA, const QPixmap& pixmapB)
+{
+    if (listTexts.isEmpty()) {
+        ForgetAlarmDetails();
+        EndAlarm();
+        return;
+    }
+    if (bSetPictures)
+        SetAlarmPixmaps(pixmapA, pixmapB);
+    setZValue(AlarmZ);
+    BeginAlarm(CAlarmTextMenu::NewestOf(listTexts));
+}
+
+void CHotspotNode::SyncAlarmState()
+{
+    QList<QString> listTexts;
+    const CHotspotAlarmListener* pListener = CHotspotAlarmListener::Instance();
+    pListener->GetAlarmTexts(GetOwnID(), &listTexts);
+    if (listTexts.isEmpty())
+        return;
+    // The alarm may have begun while another map was shown, unseen by this item.
+    SetAlarmTime(pListener->GetAlarmTime(GetOwnID()));
+    SetAlarmEventType(pListener->GetAlarmEventType(GetOwnID()).value_or(GetAlarmEventType()));
+    BeginAlarm(CAlarmTextMenu::NewestOf(listTexts, CAlarmTextMenu::Blanks()));
+}
+
+void CHotspotNode::ClearAlarm()
+{
+    ForgetAlarmDetails();
+    EndAlarm();
+    CHotspotAlarmListener::Instance()->ClearAlarm(GetOwnID());
+}
+
+void CHotspotNode::Clear()
+{
+    ReleaseAlarmOutput();
+    CEMapElementNode::Clear();
+    SetElementType(ElementType::Camera);
+    ForgetAlarmDetails();
+}
+
+void CHotspotNode::ForgetAlarmDetails()
+{
+    SetAlarmPixmaps({}, {});
+    m_alarmTime = {};
+    setZValue(NormalZ);
+}
+
+void CHotspotNode::RegisterAlarmOutputObserver()
+{
+    ReleaseAlarmOutput();
+    if (ovraclient::IGroupManager* pGroups = Strativa::ClientController()->GetIGroupManager())
+        m_pAlarmOutput = pGroups->GetAlarmOutput(GetBoundID());
+    if (m_pAlarmOutput)
+        m_pAlarmOutput->RegisterObserver(this);
+    UpdateBlinking();
+}
+
+void CHotspotNode::ReleaseAlarmOutput()
+{
+    if (!m_pAlarmOutput)
+        return;
+    ovraclient::IAlarmOutput* pOutput = std::exchange(m_pAlarmOutput, nullptr);
+    pOutput->UnregisterObserver(this);
+    if (ovraclient::IGroupManager* pGroups = Strativa::ClientController()->GetIGroupManager())
+        pGroups->ReleaseAlarmOutput(pOutput);
+}
+
+void CHotspotNode::OnAlarmOutputStateNotify(const Param& param)
+{
+    if (param.enumState == SwitchedOn || param.enumState == SwitchedOff)
+        emit SignalUpdateAlarmOutputState(param.enumState == SwitchedOn);
+}
+
+bool CHotspotNode::HasBadge() const
+{
+    return IsInAlarm() || (m_pAlarmOutput && m_pAlarmOutput->IsOn());
+}
+
+void CHotspotNode::paint(QPainter* pPainter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    PaintElement(*pPainter);
+    PaintBadge(*pPainter);
+    if (IsEditMode() || !IsInAlarm())
+        return;
+
+    // The pictures are higher than the room below their corner, and nothing may be drawn outside.
+    const auto drawClipped = [pPainter](const QPoint& pt, const QPixmap& pixmap) {
+        const QRect rcRoom(0, 0, Width - pt.x(), Height - pt.y());
+        pPainter->drawPixmap(pt, pixmap, pixmap.rect() & rcRoom);
+    };
+    drawClipped(PictureAPos, m_pixmapA);
+    drawClipped(PictureBPos, m_pixmapB);
+}
+
+void CHotspotNode::EmitPosition()
+{
+    emit SignalWriteCameraPosToDB(GetID(), x(), y());
+}
+
+} // namespace Cartolane
