@@ -50,18 +50,19 @@ CAreaModel::CAreaModel(const LogicNodeParam& param, IGroupManager* pGroupMgr, ID
       m_pGroup(pGroupMgr->GetGroup(idArea))
 {
     SetHeadItem(CreateGroupItem(idArea, m_pGroup));
+    for (ElementKind enumKind : param.vcKinds) {
+        m_mapLists[enumKind] = new CElementListModel(
+            enumKind, pGroupMgr, pFactory ? pFactory->GetCameraModelFactory() : nullptr, this);
+    }
     if (!m_pGroup)
         return;
 
     // Before the group is read, so that no change falls in between.
     m_pGroup->RegisterObserver(this);
     for (ElementKind enumKind : param.vcKinds) {
-        auto* pList = new CElementListModel(
-            enumKind, pGroupMgr, pFactory ? pFactory->GetCameraModelFactory() : nullptr, this);
         for (ID idElement : m_pGroup->GetElementIDs(enumKind))
-            pList->AddElement(idElement);
-        m_mapLists[enumKind] = pList;
-        AddModel(pList);
+            m_mapLists[enumKind]->AddElement(idElement);
+        AddModel(m_mapLists[enumKind]);
     }
 }
 

@@ -104,9 +104,11 @@ void CHotspotAlarmListener::AddRegionHotspotRecord(uint nEmapID, uint nHotspotID
                                        strRegionGUID));
 }
 
-void CHotspotAlarmListener::DeleteHotspotRecord(uint nHotspotID)
+void CHotspotAlarmListener::DeleteHotspotRecord(uint nHotspotID, std::optional<int> emapID)
 {
-    m_table.Remove(nHotspotID);
+    const Entry* pEntry = m_table.Find(nHotspotID);
+    if (pEntry && (!emapID || pEntry->record.nEmapID == *emapID))
+        m_table.Remove(nHotspotID);
 }
 
 void CHotspotAlarmListener::DeleteHotspotRecordsIf(const CHotspotAlarmTable::Condition& condition)

@@ -39,7 +39,8 @@ public:
                               const std::string& strDeviceGUID, const std::string& strDoorGUID);
     void AddRegionHotspotRecord(uint nEmapID, uint nHotspotID, const std::string& strPluginID,
                                 const std::string& strDeviceGUID, const std::string& strRegionGUID);
-    void DeleteHotspotRecord(uint nHotspotID);
+    /// With `emapID`, not once the id has passed to a hotspot of another map.
+    void DeleteHotspotRecord(uint nHotspotID, std::optional<int> emapID = {});
     void DeleteHotspotRecordsIf(const CHotspotAlarmTable::Condition& condition);
     /// Forgets every hotspot and closes the pulse windows, without a signal.
     void Reset();
