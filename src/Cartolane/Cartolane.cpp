@@ -4,7 +4,11 @@
 #include "Cartolane/data/AbstractDBOperation.h"
 #include "Cartolane/data/DBCheckImpl.h"
 #include "Cartolane/data/EmapMgr.h"
+#include "Cartolane/ui/alarm/HotspotAlarmListener.h"
+#include "Cartolane/ui/alarm/HotzoneAlarmListener.h"
+#include "Cartolane/ui/page/EmapInfo.h"
 #include "Fundix/Log.h"
+#include "Strativa/PublicClientController.h"
 
 namespace Cartolane {
 
@@ -46,6 +50,7 @@ bool CCartolane::InitPlugin()
     CPluginContext::Instance()->SetHostClient(m_pHostClient);
     CEmapMgr::Instance()->Init();
     m_pDBOperation = std::make_unique<CAbstractDBOperation>();
+    Strativa::ClientController()->SetEmapInfo(new CEmapInfo);
     return true;
 }
 
@@ -53,6 +58,11 @@ void CCartolane::UninitPlugin()
 {
     Q_ASSERT(CalledOnValidThread());
     m_pDBOperation.reset();
+    // The map service stays with the host, but must not hold on to the unloaded maps.
+    if (auto* pEmapInfo = dynamic_cast<CEmapInfo*>(Strativa::ClientController()->GetEmapInfo()))
+        pEmapInfo->ReleaseModel();
+    CHotspotAlarmListener::Instance()->Reset();
+    CHotzoneAlarmListener::Instance()->Reset();
     CEmapMgr::Instance()->Uninit();
 }
 

@@ -69,8 +69,8 @@ bool CEmapTreeView::DragRow(const CEmapMgrModel& treeModel, const QModelIndex& m
         return false;
 
     auto* pData = new QMimeData;
-    pData->setProperty(DragGroupRowProperty, miRow.parent().row());
-    pData->setProperty(DragStreamRowProperty, miRow.row());
+    pData->setProperty(GroupRowProperty, miRow.parent().row());
+    pData->setProperty(StreamRowProperty, miRow.row());
     auto* pDrag = new QDrag(this);
     pDrag->setMimeData(pData);
     pDrag->setPixmap(QPixmap(Strativa::ElementRowOf(*kind).szIcon));
