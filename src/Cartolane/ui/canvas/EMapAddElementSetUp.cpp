@@ -46,9 +46,12 @@ QStandardItem* CreateChoiceItem(const QList<CMultiPairData>& listChoices)
 } // namespace
 
 CEMapAddElement::CEMapAddElement(DialogKind enumKind, QWidget* pParent)
-    : CBaseDialogWithBottom(pParent), m_pUi(std::make_unique<Ui::CEMapAddElementClass>()),
-      m_kind(KindOfDialog(enumKind)), m_pTableModel(new QStandardItemModel(0, ColumnCount, this)),
-      m_color(ColorAt(0)), m_iIconIndex(m_kind.vcIcons.front().iCode)
+    : CBaseDialogWithBottom(pParent),
+      m_pUi(std::make_unique<Ui::CEMapAddElementClass>()),
+      m_kind(KindOfDialog(enumKind)),
+      m_pTableModel(new QStandardItemModel(0, ColumnCount, this)),
+      m_color(ColorAt(0)),
+      m_iIconIndex(m_kind.vcIcons.front().iCode)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     SetCloseBtnVisible(true);

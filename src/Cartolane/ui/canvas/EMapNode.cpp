@@ -1,5 +1,7 @@
 #include "Cartolane/ui/canvas/EMapNode.h"
 
+#include "Cartolane/ui/ElementKinds.h"
+
 #include <QCursor>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
@@ -8,9 +10,6 @@
 namespace Cartolane {
 
 namespace {
-
-constexpr char GroupRowProperty[] = "GroupRow";
-constexpr char StreamRowProperty[] = "StreamRow";
 
 bool CarriesResourceRow(const QGraphicsSceneDragDropEvent& event)
 {

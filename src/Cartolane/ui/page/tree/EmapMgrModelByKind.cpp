@@ -39,7 +39,8 @@ bool CEmapMgrModel::HasCameraWithoutHotspot(const QModelIndex& miGroup) const
     return HasElementWithoutHotspot(HotSpotKind::Camera, miGroup);
 }
 
-QModelIndex CEmapMgrModel::FindAlarmInputIndex(uint uAlarmInputID, const QModelIndex& miParent) const
+QModelIndex CEmapMgrModel::FindAlarmInputIndex(uint uAlarmInputID,
+                                               const QModelIndex& miParent) const
 {
     return FindElementIndex(HotSpotKind::AlarmInput, uAlarmInputID, miParent);
 }
@@ -99,7 +100,8 @@ bool CEmapMgrModel::HasDoorWithoutHotspot(const QModelIndex& miGroup) const
     return HasElementWithoutHotspot(HotSpotKind::Door, miGroup);
 }
 
-QModelIndex CEmapMgrModel::FindAlarmOutputIndex(uint uAlarmOutputID, const QModelIndex& miParent) const
+QModelIndex CEmapMgrModel::FindAlarmOutputIndex(uint uAlarmOutputID,
+                                                const QModelIndex& miParent) const
 {
     return FindElementIndex(HotSpotKind::AlarmOutput, uAlarmOutputID, miParent);
 }

@@ -11,7 +11,8 @@ using Tesselkit::ConvertToUnicode;
 namespace Cartolane {
 
 CEmapModel::CEmapModel(ovraclient::IGroupManager* pGroupMgr, uint uAreaID, QObject* pParent)
-    : CStandardItemModel(0, 1, pParent), m_pGroupMgr(pGroupMgr),
+    : CStandardItemModel(0, 1, pParent),
+      m_pGroupMgr(pGroupMgr),
       m_pGroup(pGroupMgr->GetGroup(uAreaID))
 {
     qRegisterMetaType<CEmapEvent>("CEmapEvent");
