@@ -19,6 +19,11 @@ void CSQLite3Recordset::Next()
         throw CSQlite3Error(strMessage);
 }
 
+int CSQLite3Recordset::GetColumnCount() const
+{
+    return sqlite3_column_count(m_pStatement.get());
+}
+
 int CSQLite3Recordset::GetInt(int iColumn) const
 {
     return sqlite3_column_int(m_pStatement.get(), iColumn);

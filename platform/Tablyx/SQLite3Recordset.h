@@ -18,6 +18,7 @@ public:
     /// Throws `CSQlite3Error` when the next row cannot be read.
     void Next();
 
+    int GetColumnCount() const;
     /// Columns count from 0. NULL, a column that is not there and the end read as 0 or empty.
     int GetInt(int iColumn) const;
     double GetDouble(int iColumn) const;
