@@ -3,6 +3,7 @@
 #include "host/site/Element.h"
 #include "host/site/Group.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -44,6 +45,8 @@ public:
     ovraclient::GroupStruct FindFirstGroup(const CElement& element) const;
     /// How many look-ups through the interface have not been handed back.
     int CountHandOuts() const;
+    /// Changes whenever a group, its name or what it lists does.
+    int GetRevision() const { return m_iRevision; }
 
     std::vector<ID> GetGroupIDs() const override;
     bool GetGroupStruct(ID idGroup, ovraclient::GroupStruct& struGroup) const override;
@@ -72,10 +75,12 @@ private:
 
     std::vector<CGroup*> GetGroups() const;
     void Notify(const ovraclient::GroupManagerEvent& event);
+    void Notify(CGroup& group, const ovraclient::GroupEvent& event);
     template <class Interface>
     Interface* HandOut(Interface* pObject);
     bool TakeBack(const void* pObject);
 
+    std::atomic<int> m_iRevision = 0;
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<void>> m_vcOwned;
     std::vector<CGroup*> m_vcGroups;

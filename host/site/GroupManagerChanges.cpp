@@ -26,6 +26,7 @@ bool CGroupManager::RenameGroup(ID idGroup, const std::string& strName)
     CGroup* pGroup = FindGroup(idGroup);
     if (pGroup)
         pGroup->SetName(strName);
+    ++m_iRevision;
     return pGroup != nullptr;
 }
 
@@ -58,7 +59,7 @@ bool CGroupManager::AddToGroup(ID idGroup, ElementKind enumKind, ID idElement)
     CGroup* pGroup = FindGroup(idGroup);
     if (!pGroup || !Find(enumKind, idElement) || !pGroup->Insert(enumKind, idElement))
         return false;
-    pGroup->Notify({InfoOf(enumKind).enumAdded, idElement});
+    Notify(*pGroup, {InfoOf(enumKind).enumAdded, idElement});
     return true;
 }
 
@@ -70,7 +71,7 @@ bool CGroupManager::RenameElement(ElementKind enumKind, ID idElement, const std:
     pElement->SetName(strName);
     for (CGroup* pGroup : GetGroups()) {
         if (pGroup->Holds(enumKind, idElement))
-            pGroup->Notify({InfoOf(enumKind).enumRenamed, idElement});
+            Notify(*pGroup, {InfoOf(enumKind).enumRenamed, idElement});
     }
     return true;
 }
@@ -79,7 +80,7 @@ bool CGroupManager::DeleteElement(ElementKind enumKind, ID idElement)
 {
     for (CGroup* pGroup : GetGroups()) {
         if (pGroup->Erase(enumKind, idElement))
-            pGroup->Notify({InfoOf(enumKind).enumDeleted, idElement});
+            Notify(*pGroup, {InfoOf(enumKind).enumDeleted, idElement});
     }
     const std::lock_guard lock(m_mutex);
     return m_mapElements.erase({enumKind, idElement}) > 0;
@@ -97,8 +98,15 @@ void CGroupManager::UnregisterObserver(IGroupManagerObserver* pObserver)
 
 void CGroupManager::Notify(const GroupManagerEvent& event)
 {
+    ++m_iRevision;
     m_observers.Notify(
         [&](IGroupManagerObserver& observer) { observer.HandleGroupManagerEvent(event); });
+}
+
+void CGroupManager::Notify(CGroup& group, const GroupEvent& event)
+{
+    ++m_iRevision;
+    group.Notify(event);
 }
 
 } // namespace Host

@@ -1,38 +1,36 @@
 #include "Strativa/InformationMgr.h"
 
 #include "Fundix/Journal.h"
+#include "Tesselkit/InformationDlg.h"
+#include "Tesselkit/WarningDlg.h"
 
 namespace Strativa {
 
-namespace {
+// The toolkit journals what it shows.
 
-void WriteMessage(const char* pPlace, const QString& strText)
+void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& strText, QWidget* pParent,
+                                                         bool)
 {
-    Fundix::Journal::Write(Fundix::Journal::Kind::Message, {{"place", pPlace}, {"text", strText}});
-}
-
-} // namespace
-
-void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& strText, QWidget*, bool)
-{
-    WriteMessage("corner", strText);
+    Tesselkit::CInformationDlg::ShowInformationAtScreenRightBottom(strText, pParent);
 }
 
 void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& strText, QWidget* pParent)
 {
     ShowInformationAtScreenRightBottom(strText, pParent);
-    ShowEventInformation(strText);
+    emit SignalEventAdded(strText);
 }
 
 void CInformationMgr::ShowEventInformation(const QString& strText)
 {
-    WriteMessage("events", strText);
+    Fundix::Journal::Write(Fundix::Journal::Kind::Message,
+                           {{"place", "events"}, {"text", strText}});
     emit SignalEventAdded(strText);
 }
 
-void CInformationMgr::ShowSnapshotAtScreenRightBottom(const QString& strPicturePath, QWidget*)
+void CInformationMgr::ShowSnapshotAtScreenRightBottom(const QString& strPicturePath,
+                                                      QWidget* pParent)
 {
-    WriteMessage("snapshot", strPicturePath);
+    Tesselkit::CInformationDlg::ShowSnapshotAtScreenRightBottom(strPicturePath, pParent);
 }
 
 void CInformationMgr::ShowLastErrorInfo(const QString& strErrorInfo, const QString& strCameraName,
@@ -43,9 +41,10 @@ void CInformationMgr::ShowLastErrorInfo(const QString& strErrorInfo, const QStri
     ShowInformationAtScreenRightBottom(listParts.join(' '), pParent);
 }
 
-void CInformationMgr::ShowMessageInfo(const QString&, const QString& strText, QWidget*)
+void CInformationMgr::ShowMessageInfo(const QString& strTitle, const QString& strText,
+                                      QWidget* pParent)
 {
-    WriteMessage("box", strText);
+    Tesselkit::CWarningDlg::ShowMessageInfo(strTitle, strText, pParent);
 }
 
 } // namespace Strativa
