@@ -7,6 +7,7 @@ namespace Module {
 constexpr int Client = 0;
 constexpr int DeviceSdk = 1;
 constexpr int Media = 2;
+constexpr int CloudPtz = 15;
 constexpr int Cloud = 19;
 } // namespace Module
 
@@ -34,6 +35,11 @@ constexpr int NoRecords = 13;
 constexpr int SearchFailed = 14;
 constexpr int SpeedLimit = 15;
 } // namespace MediaCode
+
+/// The codes of `Module::CloudPtz`.
+namespace CloudPtzCode {
+constexpr int NotSupported = 320015;
+} // namespace CloudPtzCode
 
 /// The codes of `Module::Cloud`.
 namespace CloudCode {

@@ -66,9 +66,9 @@ void CPTZControlWnd::ApplyLayoutFlags()
 {
     const Ui::CPTZControlClass& ui = *m_pUi;
     if (m_bCompact) {
-        for (QWidget* pButton : {ui.m_pBtnFocusPointAdd, ui.m_pBtnApertureSub_4,
-                                 ui.m_pBtnFocusPointSub, ui.m_pBtnApertureAdd,
-                                 ui.m_pBtnApertureSub_3, ui.m_pBtnApertureSub})
+        for (QWidget* pButton :
+             {ui.m_pBtnFocusPointAdd, ui.m_pBtnApertureSub_4, ui.m_pBtnFocusPointSub,
+              ui.m_pBtnApertureAdd, ui.m_pBtnApertureSub_3, ui.m_pBtnApertureSub})
             pButton->hide();
         ui.pChoosenWidget->hide();
         ui.m_pTabWidget->removeTab(ui.m_pTabWidget->indexOf(ui.tab_2));

@@ -180,8 +180,8 @@ bool CPTZControlWnd::ToggleDeicing()
 bool CPTZControlWnd::RefuseCloudCamera()
 {
     if (m_bCloudCamera)
-        ShowControlError(Fundix::Error::Module::CloudDevice,
-                         Fundix::Error::CloudDeviceCode::NotSupported);
+        ShowControlError(Fundix::Error::Module::CloudPtz,
+                         Fundix::Error::CloudPtzCode::NotSupported);
     return m_bCloudCamera;
 }
 
