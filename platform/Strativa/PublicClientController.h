@@ -33,6 +33,8 @@ class CPublicClientController : public QObject
 
 public:
     enum TrackState { TrackUnknown = 0, TrackOn = 1, TrackOff = 2 };
+    /// What a cloud camera reports of its voice talk.
+    enum SkylumeVoiceMessage { SkylumeVoiceOpened = 1, SkylumeVoiceClosed = 2 };
 
     CPublicClientController();
     ~CPublicClientController() override;
@@ -126,7 +128,7 @@ public:
     /// Sets the device's clock to ours and says how that went.
     bool CheckCameraTime(ovraclient::ICamera* pCamera, QWidget* pParent);
     TrackState GetTrackEnable(ovraclient::ICamera* pCamera, QWidget* pParent);
-    /// Switches tracking over; answers the new state.
+    /// Switches tracking over, which takes the PTZ right; answers the new state.
     TrackState TrackEnable(ovraclient::ICamera* pCamera, QWidget* pParent);
 
     // Voice talk, with one camera at a time: through its device, or straight to the camera.
@@ -159,6 +161,9 @@ signals:
     void SignalCustomPlayWindowToolBarChanged(const ToolbarStruct& struToolbar);
 
 private:
+    void EndVoiceTalk();
+    void AnnounceVoiceTalk(ID idCamera, bool bTalk);
+
     struct State;
     std::unique_ptr<State> m_pState;
 };

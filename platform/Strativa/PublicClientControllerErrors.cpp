@@ -1,6 +1,7 @@
 #include "Strativa/PublicClientController.h"
 
 #include "Fundix/Error.h"
+#include "Sarnic/Error.h"
 
 namespace Strativa {
 
@@ -17,6 +18,21 @@ struct ErrorText
 
 constexpr ErrorText ErrorTexts[] = {
     {Module::Client, ClientCode::InvalidParameter, "Invalid parameter."},
+    {Module::DeviceSdk, Sarnic::Error::WrongLogin, "The device refused the login."},
+    {Module::DeviceSdk, Sarnic::Error::NoSuchChannel, "The device has no such channel."},
+    {Module::DeviceSdk, Sarnic::Error::Unreachable, "The device cannot be reached."},
+    {Module::DeviceSdk, Sarnic::Error::TimedOut, "The device does not answer."},
+    {Module::DeviceSdk, Sarnic::Error::BadAnswer, "The device's answer cannot be read."},
+    {Module::DeviceSdk, Sarnic::Error::InvalidParameter, "The device refused a parameter."},
+    {Module::DeviceSdk, Sarnic::Error::NotSupported, "The device does not support this."},
+    {Module::DeviceSdk, Sarnic::Error::Refused, "The device refused the command."},
+    {Module::DeviceSdk, Sarnic::Error::AnswerTooLarge, "The device's answer is too large."},
+    {Module::DeviceSdk, Sarnic::Error::NotLoggedIn, "The device is offline."},
+    {Module::DeviceSdk, Sarnic::Error::NoSuchAbility, "The device does not describe this ability."},
+    {Module::DeviceSdk, Sarnic::Error::WrongStreamKey, "The stream key is wrong."},
+    {Module::DeviceSdk, Sarnic::Error::DeicingPowerTooLow, "The power supply is too weak for the heater."},
+    {Module::DeviceSdk, Sarnic::Error::DeicingFailed, "The heater cannot be switched on."},
+    {Module::DeviceSdk, Sarnic::Error::RuleLimitReached, "The device has no room for another rule."},
     {Module::Media, MediaCode::InvalidParameter, "Invalid parameter."},
     {Module::Media, MediaCode::NotPlaying, "No video is playing."},
     {Module::Media, MediaCode::NoPicture, "No picture has arrived yet."},
@@ -32,6 +48,7 @@ constexpr ErrorText ErrorTexts[] = {
     {Module::Media, MediaCode::NoRecords, "No record file was found."},
     {Module::Media, MediaCode::SearchFailed, "The records could not be read."},
     {Module::Media, MediaCode::SpeedLimit, "The speed limit is reached."},
+    {Module::CloudPtz, CloudPtzCode::NotSupported, "A cloud camera does not support this."},
     {Module::Cloud, CloudCode::StreamKeyNeeded, "The stream key is missing or wrong."},
 };
 

@@ -20,6 +20,7 @@ struct CPublicClientController::State
 
     ID idTalkCamera = ovraclient::InvalidID;
     bool bDeviceTalk = false;
+    bool bCloudTalk = false;
     unsigned int uVoiceChannel = 1;
 };
 
