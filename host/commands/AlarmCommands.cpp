@@ -1,5 +1,6 @@
 #include "host/commands/CommandTable.h"
 #include "host/commands/SiteCommands.h"
+#include "host/devices/FacePictures.h"
 #include "host/site/Elements.h"
 #include "host/site/Site.h"
 
@@ -74,6 +75,38 @@ void ReadFields(const CJsonNode& arguments, AlarmEvent& event)
         event.struIntelAlarm.struFaceRect = ReadFaceRect(arguments["face"]);
 }
 
+/// A face alarm comes with the pictures that the simulated device has of it.
+void AddFacePictures(AlarmEvent& event)
+{
+    const bool bComparison = event.enumAlarmType == Alarm::FaceComparison;
+    if (!bComparison && event.enumAlarmType != Alarm::FaceSnapshot)
+        return;
+    event.strPictureUrl = bComparison ? "{scene}##{portrait}" : "{scene}##";
+    event.struIntelAlarm.struFaceRect = FacePictures::FaceRect;
+}
+
+/// Replaces "{scene}" and "{portrait}" by the addresses of the device's pictures.
+void ResolvePictures(CPictureServer& server, CDevice& device, std::string& strAddresses)
+{
+    static constexpr Word<CPictureServer::Picture> Placeholders[] = {
+        {"{scene}", CPictureServer::Picture::Scene},
+        {"{portrait}", CPictureServer::Picture::Portrait}};
+    for (const auto& [pName, enumPicture] : Placeholders) {
+        QByteArray addresses = QByteArray::fromStdString(strAddresses);
+        if (!addresses.contains(pName))
+            continue;
+        addresses.replace(pName, server.GetAddress(device.GetID(), enumPicture).c_str());
+        strAddresses = addresses.toStdString();
+
+        // The client gives the device's login only to a server that the device's record names.
+        DeviceNetStruct struNet = device.GetDeviceStruct().struNet;
+        if (struNet.strPictureServer.empty()) {
+            struNet.strPictureServer = server.GetAuthority();
+            device.SetNet(struNet);
+        }
+    }
+}
+
 Action PrepareAlarm(CSite& site, const CJsonNode& arguments, AlarmPhase enumPhase)
 {
     const ElementKind enumKind = arguments["kind"].ToRow(ElementKinds).enumKind;
@@ -84,7 +117,9 @@ Action PrepareAlarm(CSite& site, const CJsonNode& arguments, AlarmPhase enumPhas
     AlarmEvent event = site.Alarms().MakeEvent(
         element, pDefault && !type.Exists() ? *pDefault : ReadAlarmType(type), enumPhase,
         arguments["by"].ToWord(Namings, false));
+    AddFacePictures(event);
     ReadFields(arguments, event);
+    ResolvePictures(site.Devices().PictureServer(), element.GetDevice(), event.strPictureUrl);
     return [&site, event] { site.Alarms().Send(event); };
 }
 

@@ -6,6 +6,7 @@ void AddSiteCommands(CCommandTable& table, CSite& site)
 {
     AddAlarmCommands(table, site);
     AddResourceCommands(table, site);
+    AddDeviceCommands(table, site);
     AddClientCommands(table, site);
 }
 

@@ -11,6 +11,7 @@ void AddSiteCommands(CCommandTable& table, CSite& site);
 // The groups that those are made of.
 void AddAlarmCommands(CCommandTable& table, CSite& site);
 void AddResourceCommands(CCommandTable& table, CSite& site);
+void AddDeviceCommands(CCommandTable& table, CSite& site);
 void AddClientCommands(CCommandTable& table, CSite& site);
 
 } // namespace Host

@@ -35,7 +35,7 @@ Sarnic::Result CCommandGate::Command(const char* pRequest, QJsonObject fields, c
     const Sarnic::Result result =
         Run(pRequest, fields.value("code").toInt(Refusal::AnyCode), false, action);
     fields["command"] = pRequest;
-    fields["device"] = m_strDeviceName;
+    fields["device"] = static_cast<int>(m_idDevice);
     if (result != Sarnic::Error::None)
         fields["error"] = static_cast<int>(result);
     Fundix::Journal::Write(Fundix::Journal::Kind::Device, fields);

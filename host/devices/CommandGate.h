@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sarnic/Error.h"
+#include "ovraclient/Types.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -61,7 +62,7 @@ public:
         bool bQueries = true;
     };
 
-    explicit CCommandGate(QString strDeviceName) : m_strDeviceName(std::move(strDeviceName)) {}
+    explicit CCommandGate(ID idDevice) : m_idDevice(idDevice) {}
 
     /// The latest refusal that fits a request holds.
     void Refuse(const Refusal& refusal);
@@ -70,11 +71,13 @@ public:
 
     Sarnic::Result Command(const char* pRequest, QJsonObject fields, const Action& action);
     Sarnic::Result Query(const char* pRequest, const Action& action);
+    /// For the host's own changes to the device, which are neither refused nor journaled.
+    std::unique_lock<std::mutex> Lock() { return std::unique_lock(m_mutex); }
 
 private:
     Sarnic::Result Run(const char* pRequest, int iCode, bool bQuery, const Action& action);
 
-    const QString m_strDeviceName;
+    const ID m_idDevice;
     std::mutex m_mutex;
     std::vector<Refusal> m_vcRefusals;
 };

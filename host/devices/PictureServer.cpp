@@ -62,20 +62,17 @@ void CPictureServer::SetMode(Picture enumPicture, Mode enumMode)
     m_mapModes[enumPicture] = enumMode;
 }
 
-std::string CPictureServer::GetAuthority() const
+std::string CPictureServer::GetAuthority()
 {
     const std::lock_guard lock(m_mutex);
+    if (m_strAuthority.empty())
+        Start();
     return m_strAuthority;
 }
 
 std::string CPictureServer::GetAddress(unsigned int uDeviceID, Picture enumPicture)
 {
-    const std::lock_guard lock(m_mutex);
-    if (m_strAuthority.empty())
-        Start();
-    if (m_strAuthority.empty())
-        return {};
-    return "http://" + m_strAuthority + "/" + std::to_string(uDeviceID) + "/"
+    return "http://" + GetAuthority() + "/" + std::to_string(uDeviceID) + "/"
            + GetFileName(enumPicture);
 }
 

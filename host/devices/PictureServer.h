@@ -40,16 +40,15 @@ public:
                    const std::string& strPassword);
     void SetMode(Picture enumPicture, Mode enumMode);
 
-    /// "host:port"; empty until it has started.
-    std::string GetAuthority() const;
-    /// Empty if the server cannot start.
+    /// "host:port"; empty if the server cannot start.
+    std::string GetAuthority();
     std::string GetAddress(unsigned int uDeviceID, Picture enumPicture);
 
 private:
     void Start();
     void Serve(Picture enumPicture, const httplib::Request& request, httplib::Response& response);
 
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable m_stopping;
     bool m_bStopping = false;
     /// The value that "Authorization" must have, by the device's id in decimal.

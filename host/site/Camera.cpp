@@ -1,6 +1,7 @@
 #include "host/site/Camera.h"
 
 #include "Fundix/Journal.h"
+#include "host/devices/SimulatedDevice.h"
 #include "host/site/GroupManager.h"
 #include "host/site/JsonNode.h"
 
@@ -62,6 +63,7 @@ CCamera::CCamera(const CJsonNode& node, CDevice& device, const CGroupManager& gr
       m_iSearchStream(node["searchStream"].ToCode(SearchStreams, Stream::Main)),
       m_iConditionSearchStream(node["conditionSearchStream"].ToCode(SearchStreams, Stream::Main)),
       m_strEncryptionKey(node["encryptionKey"].ToSecret()),
+      m_pMotion(device.GetSimulation()->AddChannel(GetNumber(), node)),
       m_streamKey(node["streamKey"].ToSecret()),
       m_nLinkedDoorID(node["door"].ToID(InvalidID))
 {

@@ -7,6 +7,7 @@
 namespace Host {
 
 class CGroupManager;
+class CPtzMotion;
 
 class CCamera : public CElementOf<ovraclient::ICamera, ElementKind::Camera>
 {
@@ -19,6 +20,8 @@ public:
 
     /// The key that the stream is encrypted with; empty for a clear stream. Never log or show it.
     const std::string& GetEncryptionKey() const { return m_strEncryptionKey; }
+    /// Where the camera looks; never null. It may outlive the camera.
+    std::shared_ptr<const CPtzMotion> GetMotion() const { return m_pMotion; }
 
     int GetChannelNo() const override { return GetNumber(); }
     EagleEyePlayBackStruct GetEagleEyePlayBack() const override { return m_eagleEye.Get(); }
@@ -59,6 +62,7 @@ private:
     const int m_iSearchStream;
     const int m_iConditionSearchStream;
     const std::string m_strEncryptionKey;
+    const std::shared_ptr<const CPtzMotion> m_pMotion;
     CGuarded<std::string> m_streamKey;
     std::atomic<ID> m_nLinkedDoorID;
     CGuarded<EagleEyePlayBackStruct> m_eagleEye;

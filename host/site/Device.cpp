@@ -1,5 +1,6 @@
 #include "host/site/Device.h"
 
+#include "host/devices/SimulatedDevice.h"
 #include "host/site/JsonNode.h"
 
 using namespace ovraclient;
@@ -52,7 +53,8 @@ CDevice::CDevice(const CJsonNode& node)
       m_struCapability{node["configSubMenu"].ToBool(false), node["electricLocker"].ToBool(false),
                        node["siren"].ToBool(false)},
       m_iIntercomLocks(node["intercomLocks"].ToInt(0, 0)),
-      m_record(ReadRecord(node))
+      m_record(ReadRecord(node)),
+      m_pSimulation(std::make_shared<CSimulatedDevice>(node, *this))
 {}
 
 ResourceStruct CDevice::GetResourceStruct() const

@@ -3,11 +3,13 @@
 #include "host/site/Guarded.h"
 #include "ovraclient/Device.h"
 
+#include <memory>
 #include <optional>
 
 namespace Host {
 
 class CJsonNode;
+class CSimulatedDevice;
 
 /// A device of the site. Any thread may use it.
 class CDevice : public ovraclient::IAbstractVelquinDevice
@@ -22,6 +24,8 @@ public:
     ovraclient::ResourceStruct GetResourceStruct() const;
     const std::string& GetPluginID() const { return m_strPluginID; }
     int GetDeviceClass() const { return m_iDeviceClass; }
+    /// What answers the device SDK for it.
+    const std::shared_ptr<CSimulatedDevice>& GetSimulation() const { return m_pSimulation; }
 
     void SetNet(const ovraclient::DeviceNetStruct& struNet);
     void SetChannelAbility(int iChannelNo, const ChannelAbilityStruct& struAbility);
@@ -43,6 +47,8 @@ private:
     const int m_iIntercomLocks;
     CGuarded<ovraclient::DeviceStruct> m_record;
     CGuarded<std::map<int, ChannelAbilityStruct>> m_channelAbilities;
+    /// Last, because it reads the rest.
+    const std::shared_ptr<CSimulatedDevice> m_pSimulation;
 };
 
 } // namespace Host

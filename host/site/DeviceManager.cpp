@@ -1,5 +1,7 @@
 #include "host/site/DeviceManager.h"
 
+#include "Featrin/Cache.h"
+#include "host/devices/SimulatedDevice.h"
 #include "host/site/JsonNode.h"
 
 #include <algorithm>
@@ -8,8 +10,20 @@ using namespace ovraclient;
 
 namespace Host {
 
+CDeviceManager::~CDeviceManager()
+{
+    for (const CDevice* pDevice : GetAll())
+        Delete(pDevice->GetID());
+}
+
 void CDeviceManager::Add(std::shared_ptr<CDevice> pDevice)
 {
+    const DeviceStruct struDevice = pDevice->GetDeviceStruct();
+    const bool bCloud = struDevice.nDeviceType == DeviceType::Cloud;
+    Sarnic::RegisterDevice({struDevice.nLoginID, bCloud ? struDevice.strGUID : ""},
+                           pDevice->GetSimulation());
+    m_pictureServer.AddDevice(struDevice.nID, struDevice.struNet.strUserName,
+                              struDevice.struNet.strPassword);
     m_owned.With([&](auto& vcOwned) { vcOwned.push_back(pDevice); });
     m_present.With([&](auto& vcPresent) { vcPresent.push_back(pDevice.get()); });
 }
@@ -17,6 +31,10 @@ void CDeviceManager::Add(std::shared_ptr<CDevice> pDevice)
 void CDeviceManager::Delete(ID idDevice)
 {
     CDevice* pDevice = Find(idDevice);
+    if (!pDevice)
+        return;
+    Sarnic::UnregisterDevice(pDevice->GetSimulation().get());
+    Featrin::ClearCapabilityCache();
     m_present.With([&](auto& vcPresent) {
         vcPresent.erase(std::remove(vcPresent.begin(), vcPresent.end(), pDevice), vcPresent.end());
     });

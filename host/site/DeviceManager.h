@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/devices/PictureServer.h"
 #include "host/site/Device.h"
 
 #include <memory>
@@ -11,7 +12,9 @@ namespace Host {
 class CDeviceManager : public ovraclient::IDeviceManager
 {
 public:
-    /// Its id must be new.
+    virtual ~CDeviceManager();
+
+    /// Its id must be new. The device SDK reaches it until it is deleted.
     void Add(std::shared_ptr<CDevice> pDevice);
     void Delete(ID idDevice);
 
@@ -19,6 +22,7 @@ public:
     /// The device whose id `node` holds; throws `CInputError` when there is none.
     CDevice& Get(const CJsonNode& node) const;
     std::vector<CDevice*> GetAll() const { return m_present.Get(); }
+    CPictureServer& PictureServer() { return m_pictureServer; }
 
     CDevice* GetDeviceByGUID(const ovraclient::StrGUID& strGUID) override;
     CDevice* GetDeviceByID(ID idDevice, int iDeviceType) override;
@@ -30,6 +34,7 @@ private:
 
     CGuarded<std::vector<std::shared_ptr<CDevice>>> m_owned;
     CGuarded<std::vector<CDevice*>> m_present;
+    CPictureServer m_pictureServer;
 };
 
 } // namespace Host

@@ -31,7 +31,7 @@ void WriteTalk(const char* pCommand, ID idCamera, bool bDeviceTalk)
 {
     Fundix::Journal::Write(
         Fundix::Journal::Kind::Client,
-        {{"command", pCommand}, {"cameraId", qint64(idCamera)}, {"deviceTalk", bDeviceTalk}});
+        {{"command", pCommand}, {"camera", static_cast<int>(idCamera)}, {"deviceTalk", bDeviceTalk}});
 }
 
 } // namespace

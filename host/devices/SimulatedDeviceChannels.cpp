@@ -1,0 +1,128 @@
+// What a simulated device does for one of its channels.
+#include "host/devices/SimulatedDevice.h"
+
+#include "host/site/JsonNode.h"
+
+using namespace Sarnic;
+
+namespace Host {
+
+namespace {
+
+constexpr Word<std::uint8_t> Mounts[] = {{"ceiling", SARNIC_FISHEYE_CONFIG::Ceiling},
+                                         {"table", SARNIC_FISHEYE_CONFIG::Table},
+                                         {"wall", SARNIC_FISHEYE_CONFIG::Wall}};
+
+/// Not zoomed, and showing all the device's channels.
+constexpr SARNIC_ZERO_ZOOM SplitPicture{sizeof(SARNIC_ZERO_ZOOM), 0, 0, 0, 1};
+
+} // namespace
+
+std::shared_ptr<const CPtzMotion> CSimulatedDevice::AddChannel(int iChannel, const CJsonNode& camera)
+{
+    // Steering moves only the simulated picture, so a real source does not pretend to obey.
+    const bool bPtz = camera["ptz"].ToBool(!camera["source"].Exists());
+
+    Channel channel;
+    if (bPtz)
+        channel.pPtzUnit = std::make_unique<CSimulatedPtzUnit>(m_gate, iChannel, channel.pMotion);
+    if (camera["thermal"].ToBool(false))
+        channel.thermometry.emplace();
+    if (camera["zeroChannel"].ToBool(false))
+        channel.zeroZoom = SplitPicture;
+    if (camera["fisheye"].Exists())
+        channel.fishEye = {sizeof(SARNIC_FISHEYE_CONFIG), camera["fisheye"].ToRow(Mounts).value};
+    channel.strEncryptionKey = camera["encryptionKey"].ToSecret();
+    const Abilities abilities = ReadChannelAbilities(camera, bPtz);
+
+    const auto lock = m_gate.Lock();
+    m_mapAbilities.emplace(iChannel, abilities);
+    return m_mapChannels.emplace(iChannel, std::move(channel)).first->second.pMotion;
+}
+
+template <class Part, class Function>
+CCommandGate::Action CSimulatedDevice::With(int iChannel, std::optional<Part> Channel::*pPart,
+                                            Function use)
+{
+    return [=] {
+        const auto it = m_mapChannels.find(iChannel);
+        if (it == m_mapChannels.end())
+            return Error::NoSuchChannel;
+        std::optional<Part>& part = it->second.*pPart;
+        return part ? use(*part) : Error::NotSupported;
+    };
+}
+
+Result CSimulatedDevice::GetZeroZoom(int iChannel, SARNIC_ZERO_ZOOM& struZoom)
+{
+    const auto read = [&](const SARNIC_ZERO_ZOOM& struStored) {
+        struZoom = struStored;
+        return Error::None;
+    };
+    return m_gate.Query(Request::ZeroZoom, With(iChannel, &Channel::zeroZoom, read));
+}
+
+Result CSimulatedDevice::SetZeroZoom(int iChannel, const SARNIC_ZERO_ZOOM& struZoom)
+{
+    const auto write = [&](SARNIC_ZERO_ZOOM& struStored) {
+        struStored = {sizeof struStored, struZoom.fX, struZoom.fY, struZoom.byZoomed,
+                      !struZoom.byZoomed};
+        return Error::None;
+    };
+    return m_gate.Command(
+        Request::ZeroZoom,
+        {{"channel", iChannel}, {"x", struZoom.fX}, {"y", struZoom.fY}, {"on", struZoom.byZoomed != 0}},
+        With(iChannel, &Channel::zeroZoom, write));
+}
+
+Result CSimulatedDevice::GetFishEyeConfig(int iChannel, SARNIC_FISHEYE_CONFIG& struConfig)
+{
+    const auto read = [&](const SARNIC_FISHEYE_CONFIG& struStored) {
+        struConfig = struStored;
+        return Error::None;
+    };
+    return m_gate.Query(Request::FishEye, With(iChannel, &Channel::fishEye, read));
+}
+
+Result CSimulatedDevice::OpenThermometry(int iChannel)
+{
+    const auto open = [](CThermometryRules&) { return Error::None; };
+    return m_gate.Command(Request::Thermometry, {{"channel", iChannel}, {"action", "open"}},
+                          With(iChannel, &Channel::thermometry, open));
+}
+
+Result CSimulatedDevice::GetThermometryRules(int iChannel,
+                                             std::vector<SARNIC_MANUAL_THERMOMETRY>& vcRules)
+{
+    const auto measure = [&](const CThermometryRules& rules) {
+        vcRules = rules.Measure();
+        return Error::None;
+    };
+    return m_gate.Query(Request::Thermometry, With(iChannel, &Channel::thermometry, measure));
+}
+
+Result CSimulatedDevice::SetThermometryRule(int iChannel, const SARNIC_MANUAL_THERMOMETRY& struRule)
+{
+    const auto set = [&](CThermometryRules& rules) { return rules.Set(struRule); };
+    return m_gate.Command(
+        Request::Thermometry,
+        {{"channel", iChannel}, {"action", "set"}, {"ruleKind", struRule.byRuleKind}},
+        With(iChannel, &Channel::thermometry, set));
+}
+
+Result CSimulatedDevice::DeleteThermometryRule(int iChannel, int iRuleID)
+{
+    const auto remove = [&](CThermometryRules& rules) { return rules.Delete(iRuleID); };
+    return m_gate.Command(Request::Thermometry,
+                          {{"channel", iChannel}, {"action", "delete"}, {"rule", iRuleID}},
+                          With(iChannel, &Channel::thermometry, remove));
+}
+
+IPtzUnit* CSimulatedDevice::GetPtzUnit(int iChannel)
+{
+    const auto lock = m_gate.Lock();
+    const auto it = m_mapChannels.find(iChannel);
+    return it == m_mapChannels.end() ? nullptr : it->second.pPtzUnit.get();
+}
+
+} // namespace Host
