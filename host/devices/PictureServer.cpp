@@ -81,10 +81,11 @@ void CPictureServer::Start()
     m_pServer = std::make_unique<httplib::Server>();
     m_pServer->new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
     for (const Picture enumPicture : {Picture::Scene, Picture::Portrait}) {
-        m_pServer->Get("/(\\d+)/" + GetFileName(enumPicture),
-                       [this, enumPicture](const httplib::Request& request, httplib::Response& response) {
-                           Serve(enumPicture, request, response);
-                       });
+        m_pServer->Get(
+            "/(\\d+)/" + GetFileName(enumPicture),
+            [this, enumPicture](const httplib::Request& request, httplib::Response& response) {
+                Serve(enumPicture, request, response);
+            });
     }
     const int iPort = m_pServer->bind_to_any_port(Loopback);
     if (iPort < 0)
@@ -101,7 +102,8 @@ void CPictureServer::Serve(Picture enumPicture, const httplib::Request& request,
 {
     std::unique_lock lock(m_mutex);
     const auto itLogin = m_mapLogins.find(request.matches[1]);
-    if (itLogin == m_mapLogins.end() || request.get_header_value("Authorization") != itLogin->second) {
+    if (itLogin == m_mapLogins.end()
+        || request.get_header_value("Authorization") != itLogin->second) {
         response.status = StatusUnauthorized;
         response.set_header("WWW-Authenticate", "Basic realm=\"pictures\"");
         return;
@@ -110,8 +112,8 @@ void CPictureServer::Serve(Picture enumPicture, const httplib::Request& request,
     switch (m_mapModes[enumPicture]) {
     case Mode::Normal: {
         lock.unlock();
-        const QByteArray jpeg =
-            enumPicture == Picture::Scene ? FacePictures::DrawScene() : FacePictures::DrawPortrait();
+        const QByteArray jpeg = enumPicture == Picture::Scene ? FacePictures::DrawScene()
+                                                              : FacePictures::DrawPortrait();
         response.set_content(jpeg.toStdString(), JpegType);
         break;
     }

@@ -41,7 +41,8 @@ PtzPose Along(const PtzPose& from, const CPtzMotion::Leg& leg, double dSeconds)
 double CPtzMotion::GetTravelTime(const PtzPose& from, const PtzPose& to, double dDegreesPerSecond)
 {
     const Velocity way = GetWay(from, Limit(to));
-    return std::max({std::abs(way.dPan), std::abs(way.dTilt), std::abs(way.dZoom) * DegreesPerDoubling})
+    return std::max(
+               {std::abs(way.dPan), std::abs(way.dTilt), std::abs(way.dZoom) * DegreesPerDoubling})
            / dDegreesPerSecond;
 }
 

@@ -27,10 +27,10 @@ CSimulatedDevice::CSimulatedDevice(const CJsonNode& node, const CDevice& device)
     : m_bAlarmHost(IsAlarmHost(device.GetDeviceStruct().nDeviceType)),
       m_bHasAux{device.GetCapability().bSiren, device.GetCapability().bElectricLocker},
       m_iTalkChannels(device.GetTalkCodec().empty() ? 0 : device.GetVoiceChannelCount()),
-      m_gate(device.GetID()), m_iClockOffset(node["clockOffset"].ToInt(0)),
+      m_gate(device.GetID()),
+      m_iClockOffset(node["clockOffset"].ToInt(0)),
       m_mapAbilities{{NoChannel, ReadDeviceAbilities(node)}}
-{
-}
+{}
 
 void CSimulatedDevice::SetClockOffset(qint64 iSeconds)
 {
@@ -99,14 +99,15 @@ Result CSimulatedDevice::SetTime(const SARNIC_TIME& struTime)
 
 Result CSimulatedDevice::StartTalk(int iChannel, int iTalkChannel)
 {
-    return m_gate.Command(Request::Talk, {{"channel", iChannel}, {"talkChannel", iTalkChannel}}, [&] {
-        if (iChannel != NoChannel)
-            return m_mapChannels.count(iChannel) ? Error::None : Error::NoSuchChannel;
-        if (m_iTalkChannels == 0)
-            return Error::NotSupported;
-        return iTalkChannel >= 1 && iTalkChannel <= m_iTalkChannels ? Error::None
-                                                                    : Error::NoSuchChannel;
-    });
+    return m_gate.Command(
+        Request::Talk, {{"channel", iChannel}, {"talkChannel", iTalkChannel}}, [&] {
+            if (iChannel != NoChannel)
+                return m_mapChannels.count(iChannel) ? Error::None : Error::NoSuchChannel;
+            if (m_iTalkChannels == 0)
+                return Error::NotSupported;
+            return iTalkChannel >= 1 && iTalkChannel <= m_iTalkChannels ? Error::None
+                                                                        : Error::NoSuchChannel;
+        });
 }
 
 Result CSimulatedDevice::GetAbility(const std::string& strName, int iChannel, std::string& strXml)
@@ -123,7 +124,8 @@ Result CSimulatedDevice::GetAbility(const std::string& strName, int iChannel, st
     });
 }
 
-Result CSimulatedDevice::CheckStreamKey(const std::string& strChallenge, const std::string& strDigest)
+Result CSimulatedDevice::CheckStreamKey(const std::string& strChallenge,
+                                        const std::string& strDigest)
 {
     // The digest stays out of the journal: with the challenge it would let the key be guessed.
     return m_gate.Command(Request::StreamKey, {}, [&] {

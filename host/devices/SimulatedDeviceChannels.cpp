@@ -18,7 +18,8 @@ constexpr SARNIC_ZERO_ZOOM SplitPicture{sizeof(SARNIC_ZERO_ZOOM), 0, 0, 0, 1};
 
 } // namespace
 
-std::shared_ptr<const CPtzMotion> CSimulatedDevice::AddChannel(int iChannel, const CJsonNode& camera)
+std::shared_ptr<const CPtzMotion> CSimulatedDevice::AddChannel(int iChannel,
+                                                               const CJsonNode& camera)
 {
     // Steering moves only the simulated picture, so a real source does not pretend to obey.
     const bool bPtz = camera["ptz"].ToBool(!camera["source"].Exists());
@@ -69,10 +70,12 @@ Result CSimulatedDevice::SetZeroZoom(int iChannel, const SARNIC_ZERO_ZOOM& struZ
                       !struZoom.byZoomed};
         return Error::None;
     };
-    return m_gate.Command(
-        Request::ZeroZoom,
-        {{"channel", iChannel}, {"x", struZoom.fX}, {"y", struZoom.fY}, {"on", struZoom.byZoomed != 0}},
-        With(iChannel, &Channel::zeroZoom, write));
+    return m_gate.Command(Request::ZeroZoom,
+                          {{"channel", iChannel},
+                           {"x", struZoom.fX},
+                           {"y", struZoom.fY},
+                           {"on", struZoom.byZoomed != 0}},
+                          With(iChannel, &Channel::zeroZoom, write));
 }
 
 Result CSimulatedDevice::GetFishEyeConfig(int iChannel, SARNIC_FISHEYE_CONFIG& struConfig)

@@ -31,8 +31,8 @@ struct Direction
 };
 
 constexpr Direction Directions[] = {
-    {PtzCode::Up, 0, 1},      {PtzCode::Down, 0, -1},   {PtzCode::Left, -1, 0},
-    {PtzCode::Right, 1, 0},   {PtzCode::UpLeft, -1, 1}, {PtzCode::UpRight, 1, 1},
+    {PtzCode::Up, 0, 1},         {PtzCode::Down, 0, -1},      {PtzCode::Left, -1, 0},
+    {PtzCode::Right, 1, 0},      {PtzCode::UpLeft, -1, 1},    {PtzCode::UpRight, 1, 1},
     {PtzCode::DownLeft, -1, -1}, {PtzCode::DownRight, 1, -1},
 };
 
@@ -59,8 +59,7 @@ bool IsFraction(double dValue)
 CSimulatedPtzUnit::CSimulatedPtzUnit(CCommandGate& gate, int iChannel,
                                      std::shared_ptr<CPtzMotion> pMotion)
     : m_gate(gate), m_iChannel(iChannel), m_pMotion(std::move(pMotion))
-{
-}
+{}
 
 Result CSimulatedPtzUnit::Control(int iCode, bool bStop, int iSpeed)
 {
@@ -88,7 +87,8 @@ Result CSimulatedPtzUnit::Step(const SARNIC_PTZ_3D_CONTROL& struStep)
 
 Result CSimulatedPtzUnit::Frame(const SARNIC_POINT_FRAME& struFrame)
 {
-    const QJsonArray corners{struFrame.iXStart, struFrame.iYStart, struFrame.iXEnd, struFrame.iYEnd};
+    const QJsonArray corners{struFrame.iXStart, struFrame.iYStart, struFrame.iXEnd,
+                             struFrame.iYEnd};
     return Command(Request::Position3D, {{"frame", corners}}, [&] {
         constexpr double Scale = SARNIC_POINT_FRAME::Scale;
         const double dWidth = struFrame.iXEnd / Scale - struFrame.iXStart / Scale;
@@ -185,9 +185,9 @@ Result CSimulatedPtzUnit::Aim(double dX, double dY, double dMagnify)
     if (!IsFraction(dX) || !IsFraction(dY) || !std::isfinite(dMagnify))
         return Error::InvalidParameter;
     const PtzPose pose = m_pMotion->GetPose();
-    Travel(Activity::Manual, {pose.dPan + (dX - 0.5) * PtzPose::ViewWidth / pose.dZoom,
-                              pose.dTilt + (0.5 - dY) * PtzPose::ViewHeight / pose.dZoom,
-                              pose.dZoom * dMagnify});
+    Travel(Activity::Manual,
+           {pose.dPan + (dX - 0.5) * PtzPose::ViewWidth / pose.dZoom,
+            pose.dTilt + (0.5 - dY) * PtzPose::ViewHeight / pose.dZoom, pose.dZoom * dMagnify});
     return Error::None;
 }
 
@@ -202,8 +202,8 @@ void CSimulatedPtzUnit::Move(Activity enumActivity, const CPtzMotion::Velocity& 
 void CSimulatedPtzUnit::Travel(Activity enumActivity, const PtzPose& target, const Path& loop)
 {
     Record();
-    m_pMotion->Travel({target, CPtzMotion::GetTravelTime(m_pMotion->GetPose(), target, TravelSpeed)},
-                      loop);
+    m_pMotion->Travel(
+        {target, CPtzMotion::GetTravelTime(m_pMotion->GetPose(), target, TravelSpeed)}, loop);
     m_held = {};
     m_enumActivity = enumActivity;
 }

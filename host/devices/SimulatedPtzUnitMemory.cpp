@@ -97,7 +97,8 @@ Result CSimulatedPtzUnit::GetStoredPresets(std::vector<int>& vcPresets)
 
 Result CSimulatedPtzUnit::Patrol(int iCode, int iRoute, int iPoint, int iValue)
 {
-    const QJsonObject fields{{"code", iCode}, {"route", iRoute}, {"point", iPoint}, {"value", iValue}};
+    const QJsonObject fields{
+        {"code", iCode}, {"route", iRoute}, {"point", iPoint}, {"value", iValue}};
     return Command(Request::Patrol, fields, [&] {
         if (iRoute < 1)
             return Error::InvalidParameter;
@@ -196,7 +197,8 @@ Result CSimulatedPtzUnit::ChangePattern(int iCode, int iPattern)
             Record();
             Path& path = m_mapPatterns[m_recording->iPattern] = std::move(m_recording->path);
             const PtzPose start = path.front().target;
-            path.push_back({start, CPtzMotion::GetTravelTime(path.back().target, start, RewindSpeed)});
+            path.push_back(
+                {start, CPtzMotion::GetTravelTime(path.back().target, start, RewindSpeed)});
             m_recording.reset();
         }
         break;
@@ -231,7 +233,8 @@ void CSimulatedPtzUnit::Record()
     auto& [iPattern, path, until] = *m_recording;
     while (until < now && path.size() < MaxPatternLegs) {
         const CPtzMotion::Clock::time_point next = std::min(until + RecordingStep, now);
-        path.push_back({m_pMotion->GetPose(next), std::chrono::duration<double>(next - until).count()});
+        path.push_back(
+            {m_pMotion->GetPose(next), std::chrono::duration<double>(next - until).count()});
         until = next;
     }
 }

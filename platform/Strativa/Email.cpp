@@ -37,13 +37,15 @@ QByteArray EncodeHeader(const QString& strText)
     const std::u32string strCharacters = strText.toStdU32String();
     QByteArrayList words;
     for (std::size_t i = 0; i < strCharacters.size(); i += CharactersPerWord) {
-        const QString strWord = QString::fromStdU32String(strCharacters.substr(i, CharactersPerWord));
+        const QString strWord =
+            QString::fromStdU32String(strCharacters.substr(i, CharactersPerWord));
         words << "=?UTF-8?B?" + strWord.toUtf8().toBase64() + "?=";
     }
     return words.join("\r\n ");
 }
 
-QByteArray EncodePart(const QByteArray& boundary, const QByteArray& headers, const QByteArray& content)
+QByteArray EncodePart(const QByteArray& boundary, const QByteArray& headers,
+                      const QByteArray& content)
 {
     QByteArray part =
         "--" + boundary + "\r\n" + headers + "\r\nContent-Transfer-Encoding: base64\r\n\r\n";
@@ -70,11 +72,12 @@ QByteArray Encode(const Message& message, const QByteArray& boundary)
         QFile file(strPath);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        text += EncodePart(boundary,
-                           "Content-Type: " + QMimeDatabase().mimeTypeForFile(strPath).name().toLatin1()
-                               + "\r\nContent-Disposition: attachment; filename*=UTF-8''"
-                               + QFileInfo(strPath).fileName().toUtf8().toPercentEncoding(),
-                           file.readAll());
+        text +=
+            EncodePart(boundary,
+                       "Content-Type: " + QMimeDatabase().mimeTypeForFile(strPath).name().toLatin1()
+                           + "\r\nContent-Disposition: attachment; filename*=UTF-8''"
+                           + QFileInfo(strPath).fileName().toUtf8().toPercentEncoding(),
+                       file.readAll());
     }
     return text + "--" + boundary + "--\r\n";
 }

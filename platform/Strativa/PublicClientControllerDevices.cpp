@@ -29,9 +29,9 @@ QString GetName(const ICamera& camera)
 
 void WriteTalk(const char* pCommand, ID idCamera, bool bDeviceTalk)
 {
-    Fundix::Journal::Write(
-        Fundix::Journal::Kind::Client,
-        {{"command", pCommand}, {"camera", static_cast<int>(idCamera)}, {"deviceTalk", bDeviceTalk}});
+    Fundix::Journal::Write(Fundix::Journal::Kind::Client, {{"command", pCommand},
+                                                           {"camera", static_cast<int>(idCamera)},
+                                                           {"deviceTalk", bDeviceTalk}});
 }
 
 } // namespace
@@ -52,18 +52,21 @@ bool CPublicClientController::CheckCameraTime(ICamera* pCamera, QWidget* pParent
     return bSet;
 }
 
-CPublicClientController::TrackState CPublicClientController::GetTrackEnable(ICamera* pCamera, QWidget*)
+CPublicClientController::TrackState CPublicClientController::GetTrackEnable(ICamera* pCamera,
+                                                                            QWidget*)
 {
     bool bOn = false;
     const auto read = [&](Sarnic::IPtzUnit& unit) {
         return unit.GetSwitch(Sarnic::PtzSwitch::Tracking, bOn);
     };
-    if (!IsUsable(pCamera) || !Sarnic::CallPtzUnit(GetAddress(*pCamera), pCamera->GetChannelNo(), read))
+    if (!IsUsable(pCamera)
+        || !Sarnic::CallPtzUnit(GetAddress(*pCamera), pCamera->GetChannelNo(), read))
         return TrackUnknown;
     return bOn ? TrackOn : TrackOff;
 }
 
-CPublicClientController::TrackState CPublicClientController::TrackEnable(ICamera* pCamera, QWidget* pParent)
+CPublicClientController::TrackState CPublicClientController::TrackEnable(ICamera* pCamera,
+                                                                         QWidget* pParent)
 {
     if (!IsUsable(pCamera)
         || !CheckCameraOperRight(Right::Ptz, pCamera->GetID(), pCamera->GetName(), pParent,
@@ -89,7 +92,9 @@ bool CPublicClientController::StartVoiceTalk(ICamera* pCamera, QWidget* pParent,
         return false;
     const int iChannel = bDeviceTalk ? Sarnic::NoChannel : pCamera->GetChannelNo();
     const int iTalkChannel = bDeviceTalk ? static_cast<int>(m_pState->uVoiceChannel) : 1;
-    const auto start = [&](Sarnic::IDevice& device) { return device.StartTalk(iChannel, iTalkChannel); };
+    const auto start = [&](Sarnic::IDevice& device) {
+        return device.StartTalk(iChannel, iTalkChannel);
+    };
     // Asked first, so that a refusal leaves a running talk alone.
     if (!Sarnic::CallDevice(GetAddress(*pCamera), start)) {
         InformationMgr()->ShowLastErrorInfo(GetErrorInfo(), GetName(*pCamera),

@@ -11,7 +11,8 @@ namespace Strativa {
 
 CSendEmailDlg::CSendEmailDlg(QWidget* pParent, const QStringList& attachments,
                              const QString& strSubject, const QString& strBody)
-    : CBaseDialogWithBottom(pParent), m_pUi(std::make_unique<Ui::SendEmailForm>()),
+    : CBaseDialogWithBottom(pParent),
+      m_pUi(std::make_unique<Ui::SendEmailForm>()),
       m_attachments(attachments)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
@@ -34,10 +35,9 @@ CSendEmailDlg::~CSendEmailDlg() = default;
 
 void CSendEmailDlg::OnSend()
 {
-    const Email::Message message{Email::LoadConfig().strSender,
-                                 Email::ParseAddresses(m_pUi->m_pEditRecipients->text()),
-                                 m_pUi->m_pEditSubject->text(), m_pUi->m_pEditBody->toPlainText(),
-                                 m_attachments};
+    const Email::Message message{
+        Email::LoadConfig().strSender, Email::ParseAddresses(m_pUi->m_pEditRecipients->text()),
+        m_pUi->m_pEditSubject->text(), m_pUi->m_pEditBody->toPlainText(), m_attachments};
     const auto tell = [this](const QString& strText) {
         InformationMgr()->ShowInformationAtScreenRightBottom(strText, parentWidget());
     };
