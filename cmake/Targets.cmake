@@ -7,6 +7,8 @@ foreach(module Core Widgets)
     add_library(Precompiled${module} OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
     target_link_libraries(Precompiled${module} PRIVATE Qt5::${module})
     target_precompile_headers(Precompiled${module} PRIVATE ${standard_headers} <Qt${module}>)
+    # It holds the paths of its build folder, so it must not come from the cache.
+    set_target_properties(Precompiled${module} PROPERTIES CXX_COMPILER_LAUNCHER "")
 endforeach()
 
 # Gives `target` its sources and what it stands on.

@@ -236,8 +236,7 @@ private slots:
         m_site->AddHotspot(1, Kind::Camera, 2);
         int iNewID = 0;
         const auto rebind = [&](int iID, int iCamera) {
-            auto* pCamera =
-                static_cast<ovraclient::ICamera*>(HoldElement(Kind::Camera, iCamera).get());
+            auto* pCamera = Strativa::ClientController()->GetICameraByID(iCamera);
             return Facade::ModifyCameraHotspot(1, iID, pCamera, "New", 3, 4, Red, 1, iNewID);
         };
         const auto readRows = [] {
