@@ -11,7 +11,7 @@ namespace Test {
 /// The password of the default site's devices and the key of its cloud camera. A site text names
 /// them "${TEST_PASSWORD}" and "${TEST_STREAM_KEY}".
 constexpr char Password[] = "pass-7f3a9c";
-constexpr char StreamKey[] = "key-51d2e8";
+constexpr char StreamKey[] = "key51d2e8";
 
 /// The text of a small site with something of everything; see DefaultSite.cpp.
 QByteArray DefaultSite();

@@ -37,9 +37,6 @@ enum class PlaybackEventType : int {
     Buffering = 26,
     Buffered = 27,
     StreamEncrypted = 28,
-    /// No code of the engine gives these two.
-    StreamKeyMissing = 29,
-    StreamKeyWrong = 30,
     CloudKeyNeeded = 31,
 };
 

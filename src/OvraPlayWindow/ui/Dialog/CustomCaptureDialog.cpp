@@ -36,7 +36,6 @@ CCustomCaptureDialog::CCustomCaptureDialog(QWidget* pParent)
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(DialogSize);
     m_pUi->m_pEditName->setFixedSize(NameEditSize);
-    m_pUi->m_pLabelPic->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_pUi->m_pLabelPic->setFixedSize(PictureLabelSize);
     m_pUi->m_pLabelPic->setAlignment(Qt::AlignCenter);
     // Beside the captions these sizes need more width than the form gives.
