@@ -65,10 +65,24 @@ void Fill(CMapDataFixture& site, int nMaps, int nHotspotsPerMap)
     }
 }
 
+/// Unloading leaves the host's elements handed out, and they would pile up from run to run.
+void Unload(CMapDataFixture& site)
+{
+    CEmapMgr::List vcEmaps;
+    site.Maps().GetAllEmaps(vcEmaps);
+    for (const auto& pEmap : vcEmaps) {
+        for (const HotSpotKind enumKind : AllHotSpotKinds) {
+            for (const auto& pHotSpot : pEmap->HotSpots(enumKind).Snapshot())
+                pHotSpot->ReleaseElement();
+        }
+    }
+    site.Stop();
+}
+
 double TimeLoad(CMapDataFixture& site)
 {
     return BestOf(
-        Runs, [&] { Require(site.Maps().Init(), "no maps"); }, [&] { site.Stop(); });
+        Runs, [&] { Require(site.Maps().Init(), "no maps"); }, [&] { Unload(site); });
 }
 
 void ReadBare()

@@ -3,13 +3,14 @@
 #include "Fundix/FileUtil.h"
 #include "Fundix/StringUtil.h"
 
+#include <log4cxx/fileappender.h>
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/level.h>
 #include <log4cxx/patternlayout.h>
-#include <log4cxx/rolling/rollingfileappender.h>
 #include <log4cxx/spi/loggingevent.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 
 template class Fundix::CSingleton<Fundix::details::CLog>;
@@ -20,7 +21,19 @@ namespace {
 constexpr char FileName[] = "client.log";
 constexpr char LinePattern[] = "%d{yyyy-MM-dd HH:mm:ss.SSS} %p [%c] %m (%F:%L %M)%n";
 constexpr size_t MaxFileBytes = 10 * 1024 * 1024;
-constexpr int OlderFilesKept = 3;
+constexpr char OlderFileSuffix[] = ".1";
+
+/// True when the file was full and has replaced the older one. log4cxx's own rolling appender is
+/// not used: version 1.0 frees its policy wrongly.
+bool SetAsideIfFull(const std::string& strPath)
+{
+    std::error_code error;
+    if (std::filesystem::file_size(strPath, error) < MaxFileBytes || error)
+        return false;
+    std::filesystem::rename(strPath, strPath + OlderFileSuffix, error);
+    return !error;
+}
+
 } // namespace
 
 class CLog::CWriter
@@ -36,7 +49,8 @@ public:
 
         const std::lock_guard lock(m_mutex);
         log4cxx::helpers::Pool pool;
-        if (const std::string strPath = GetFilePath(); strPath != m_strPath)
+        if (const std::string strPath = GetFilePath();
+            SetAsideIfFull(strPath) || strPath != m_strPath)
             Open(strPath, pool);
         m_pAppender->doAppend(
             std::make_shared<log4cxx::spi::LoggingEvent>(strTag, pLevel, strLine, location), pool);
@@ -48,12 +62,10 @@ private:
         if (m_pAppender)
             m_pAppender->close();
         m_strPath = strPath;
-        m_pAppender = std::make_shared<log4cxx::rolling::RollingFileAppender>();
+        m_pAppender = std::make_shared<log4cxx::FileAppender>();
         m_pAppender->setLayout(std::make_shared<log4cxx::PatternLayout>(LinePattern));
         m_pAppender->setEncoding("UTF-8");
         m_pAppender->setFile(strPath);
-        m_pAppender->setMaximumFileSize(MaxFileBytes);
-        m_pAppender->setMaxBackupIndex(OlderFilesKept);
         m_pAppender->activateOptions(pool);
     }
 
@@ -61,7 +73,7 @@ private:
     log4cxx::helpers::Pool m_runtime;
     std::mutex m_mutex;
     std::string m_strPath;
-    std::shared_ptr<log4cxx::rolling::RollingFileAppender> m_pAppender;
+    std::shared_ptr<log4cxx::FileAppender> m_pAppender;
 };
 
 CLog::CLog() : m_pWriter(std::make_unique<CWriter>()) {}

@@ -66,6 +66,8 @@ void CEmapMgr::LoadImported()
 bool CEmapMgr::LoadNewEmaps(List& vcLoaded)
 {
     std::vector<EmapRecord> vcRecords;
+    // One read transaction spares each of the many queries the locking of the file.
+    const bool bBegun = ExecuteSql("BEGIN;");
     const bool bRead = SelectAllEmaps(vcRecords);
     for (const EmapRecord& record : vcRecords) {
         if (GetEmap(record.ID))
@@ -73,6 +75,8 @@ bool CEmapMgr::LoadNewEmaps(List& vcLoaded)
         if (ovraclient::IGroup* pGroup = m_pHost.load()->GetGroup(record.GroupID))
             vcLoaded.push_back(Adopt(record, *pGroup));
     }
+    if (bBegun)
+        ExecuteSql("COMMIT;");
     return bRead;
 }
 

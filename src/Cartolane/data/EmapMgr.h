@@ -50,6 +50,7 @@ public:
     void OnHotZoneStateChanged(int iLinkedEmapID, Change enumChange) override;
 
 private:
+    /// Under the edit lock, which keeps every other statement out of its transaction.
     bool LoadNewEmaps(List& vcLoaded);
     CRefPtr<CEmap> FindByGroupId(int iGroupID) const;
     CRefPtr<CEmap> Create(int iGroupID, int iParentID, const std::string& strName,

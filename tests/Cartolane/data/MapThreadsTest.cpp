@@ -84,8 +84,7 @@ private slots:
 
         m_site->Run("rename " + strElement + " Renamed");
         QCOMPARE(m_site->Groups()->CountHandOuts(), nHandOuts);
-        m_site->Run("delete " + strElement + " thread=true");
-        m_site->Commands().WaitUntilIdle();
+        std::thread([&] { m_site->Groups()->DeleteElement(enumKind, 2); }).join();
         QCOMPARE(QueryFile("SELECT * FROM HotSpot"), expected);
         QCOMPARE(MemoryRows(), FileRows());
         QCOMPARE(m_site->Groups()->CountHandOuts(), nHandOuts - 2);
@@ -96,8 +95,7 @@ private slots:
         m_site->AddHotspot(m_site->AddChildEmap(1), Kind::Camera, 1);
         m_site->AddHotZone(m_site->AddEmap(2), 1);
         m_site->Run("delete group 3");
-        m_site->Run("delete group 1 thread=true");
-        m_site->Commands().WaitUntilIdle();
+        std::thread([&] { m_site->Groups()->DeleteGroup(1); }).join();
         QCOMPARE(FileRows(), QStringList{"map|3|Map|2|a.jpg|0|0|0|1|-1"});
         QCOMPARE(MemoryRows(), FileRows());
         QCOMPARE(m_site->Groups()->CountHandOuts(), 1);

@@ -123,6 +123,11 @@ private slots:
         QCOMPARE(error.count('\n'), 1);
         QVERIFY(ReadFile(second.filePath("client.log"))
                     .contains("FATAL [Start] " + QByteArray(4095, 'x') + " ("));
+
+        QVERIFY(QFile::resize(second.filePath("client.log"), 10 << 20));
+        FUNDIX_LOG_ERROR("Door", "After the full file");
+        QCOMPARE(ReadFile(second.filePath("client.log")).count('\n'), 1);
+        QVERIFY(QFile::exists(second.filePath("client.log.1")));
     }
 
     void Texts()
