@@ -52,7 +52,7 @@ private:
 
     void OpenStream();
     void Notify(PreviewCode enumCode, int iErrorModule = 0, int iErrorCode = 0);
-    void FinishRecord();
+    void FinishRecord(bool bDiskFull);
 
     std::unique_ptr<CLiveStream> m_pStream;
     std::atomic<bool> m_bPreview = false;

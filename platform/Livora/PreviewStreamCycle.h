@@ -55,6 +55,7 @@ private:
         CPreviewICamera* pPreview;
     };
 
+    bool IsReady() const;
     bool ShowFrom(int iFirst);
     static bool Show(const View& view, ovraclient::ICamera* pCamera);
 

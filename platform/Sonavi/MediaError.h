@@ -14,10 +14,4 @@ inline bool Fail(int iCode)
     return false;
 }
 
-/// True for `MediaCode::None`, else like `Fail`.
-inline bool Succeeded(int iCode)
-{
-    return iCode == MediaCode::None || Fail(iCode);
-}
-
 } // namespace Sonavi

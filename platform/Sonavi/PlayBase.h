@@ -77,9 +77,10 @@ public:
 protected:
     CPlayBase();
 
-    void OpenScreen(QWidget* pWindow, const ovraclient::CameraStruct& struCamera,
+    void OpenScreen(QWidget& window, const ovraclient::CameraStruct& struCamera,
                     const std::shared_ptr<ICameraMedia>& pMedia);
-    void CloseScreen();
+    /// Sets the last error unless the screen is open.
+    bool CheckPlaying() const;
     void SetPanoramic(bool bPanoramic) { m_bPanoramic = bPanoramic; }
 
     CScreen& Screen() const { return *m_pScreen; }

@@ -33,7 +33,7 @@ struct Sharp
     enum ArrowMode : int {
         /// The sides of a line follow its direction from start to end.
         SidesByDirection = 1,
-        /// Side "B" is the upper one of a falling line and the lower one of a rising line.
+        /// Side "B" is the one further right.
         SidesByPosition = 2,
     };
 

@@ -87,9 +87,9 @@ namespace FireInfo {
 constexpr int None = 0;
 constexpr int Frame = 1;
 constexpr int MaxTemperature = 2;
-constexpr int MaxTemperaturePosition = 4;
-constexpr int Distance = 8;
-constexpr int All = Frame | MaxTemperature | MaxTemperaturePosition | Distance;
+constexpr int Distance = 4;
+constexpr int Target = 8;
+constexpr int All = Frame | MaxTemperature | Distance | Target;
 } // namespace FireInfo
 
 } // namespace Sonavi
