@@ -1,4 +1,5 @@
 #include "Probes.h"
+#include "Strativa/PublicClientController.h"
 
 #include "Fundix/Error.h"
 
