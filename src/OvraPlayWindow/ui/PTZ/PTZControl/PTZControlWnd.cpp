@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QScreen>
+#include <QTabBar>
 
 #include <tuple>
 #include <utility>
@@ -27,8 +28,6 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool bCompact, bool bFishEye, bo
       m_bAbilityCache(bAbilityCache)
 {
     m_pUi->setupUi(this);
-    // The pad takes no focus, so a click on it gives the arrow keys to the panel.
-    setFocusPolicy(Qt::ClickFocus);
     m_pUi->m_pGroupFrame->setLayoutDirection(Qt::LeftToRight);
     m_pUi->m_pContentFrame->setEnabled(m_bFishEye);
     m_pUi->m_pBtnPresetAdd->hide();
@@ -41,6 +40,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool bCompact, bool bFishEye, bo
     SetOperationToolTips();
     InitMoveButtons();
     InitAuxiliaryButtons();
+    InitKeyboard();
     ConnectPages();
 
     using Self = CPTZControlWnd;
@@ -151,16 +151,36 @@ void CPTZControlWnd::InitAuxiliaryButtons()
         pButton->setToolTip(strToolTip);
         connect(pButton, &QPushButton::clicked, this, slot);
     }
-    // Moving a button into the strip has moved it to the end of the focus chain.
-    QWidget* pPrevious = ui.m_pSliderSpeed;
-    for (QWidget* pButton : {ui.m_pBtnMenu, ui.m_pBtnManualTrack, ui.m_pBtn3D, ui.m_pBtnLight,
-                             ui.m_pBtnWiper, ui.m_pBtnDeicing})
-        setTabOrder(std::exchange(pPrevious, pButton), pButton);
 
     connect(ui.m_pBtnMiddle, &QPushButton::clicked, this, &Self::OnAutoTurn);
     connect(&m_lightTimer, &QTimer::timeout, this, &Self::OnUpdateLightIcon);
     connect(&m_wiperTimer, &QTimer::timeout, this, &Self::OnUpdateWiperIcon);
     connect(&m_deicingTimer, &QTimer::timeout, this, &Self::OnUpdateDeicingIcon);
+}
+
+void CPTZControlWnd::InitKeyboard()
+{
+    // The pad takes no focus, so a click on it gives the arrow keys to the panel.
+    setFocusPolicy(Qt::ClickFocus);
+    // In a dialog, Return would otherwise start auto pan.
+    for (QPushButton* pButton : findChildren<QPushButton*>())
+        pButton->setAutoDefault(false);
+
+    // Not in the form: the strip takes its buttons over afterwards, and chaining a tab widget to
+    // one of its own children cuts the pages out of Qt's focus chain.
+    const Ui::CPTZControlClass& ui = *m_pUi;
+    const QWidgetList listChain{
+        ui.m_pBtnMiddle,       ui.m_pSliderSpeed,   ui.m_pBtnMenu,
+        ui.m_pBtnManualTrack,  ui.m_pBtn3D,         ui.m_pBtnLight,
+        ui.m_pBtnWiper,        ui.m_pBtnDeicing,    ui.m_pTabWidget->tabBar(),
+        ui.m_pBtnPresetRun,    ui.m_pBtnPresetEdit, ui.m_pBtnPresetRemove,
+        ui.m_pTreeViewPreset,  ui.m_pBtnPatrolEdit, ui.m_pTreeViewPatrol,
+        ui.m_pBtnPatrolStop,   ui.m_pBtnPatternEnd, ui.m_pBtnPatrolRun,
+        ui.m_pBtnPatternStart, ui.m_pComboPatrol,   ui.m_pBtnPatternStop,
+        ui.combPatternID,      ui.m_pBtnPatternRun, ui.btnClearCurrentPattern,
+        ui.btnClearAllPattern};
+    for (int i = 1; i < listChain.size(); ++i)
+        setTabOrder(listChain[i - 1], listChain[i]);
 }
 
 void CPTZControlWnd::OnTabChanged(int iTabIndex)

@@ -170,6 +170,7 @@ private:
     void SetOperationToolTips();
     void ConnectPages();
     void InitAuxiliaryButtons();
+    void InitKeyboard();
     void OnTabChanged(int iTabIndex);
     /// A fisheye panel works without a camera.
     bool IsOperable() const;
