@@ -8,6 +8,7 @@ void AddSiteCommands(CCommandTable& table, CSite& site)
     AddResourceCommands(table, site);
     AddDeviceCommands(table, site);
     AddClientCommands(table, site);
+    AddVideoCommands(table, site);
 }
 
 } // namespace Host

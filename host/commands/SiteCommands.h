@@ -13,5 +13,6 @@ void AddAlarmCommands(CCommandTable& table, CSite& site);
 void AddResourceCommands(CCommandTable& table, CSite& site);
 void AddDeviceCommands(CCommandTable& table, CSite& site);
 void AddClientCommands(CCommandTable& table, CSite& site);
+void AddVideoCommands(CCommandTable& table, CSite& site);
 
 } // namespace Host

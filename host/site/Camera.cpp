@@ -4,6 +4,7 @@
 #include "host/devices/SimulatedDevice.h"
 #include "host/site/GroupManager.h"
 #include "host/site/JsonNode.h"
+#include "host/video/CameraMedia.h"
 
 using namespace ovraclient;
 
@@ -65,9 +66,16 @@ CCamera::CCamera(const CJsonNode& node, CDevice& device, const CGroupManager& gr
       m_strEncryptionKey(node["encryptionKey"].ToSecret()),
       m_pMotion(device.GetSimulation()->AddChannel(GetNumber(), node)),
       m_streamKey(node["streamKey"].ToSecret()),
-      m_nLinkedDoorID(node["door"].ToID(InvalidID))
+      m_nLinkedDoorID(node["door"].ToID(InvalidID)),
+      m_pMedia(std::make_shared<CCameraMedia>(node, *this))
 {
     device.SetChannelAbility(GetNumber(), {node["thermal"].ToBool(false)});
+}
+
+void CCamera::SetName(const std::string& strName)
+{
+    CElement::SetName(strName);
+    m_pMedia->SetName(strName);
 }
 
 void CCamera::SetEagleEyePlayBack(const EagleEyePlayBackStruct& struEagleEye)
@@ -115,7 +123,13 @@ bool CCamera::GetLinkage(AlarmInputLinkageInfo& struLinkage, int iEventType) con
 
 std::shared_ptr<Sonavi::ICameraMedia> CCamera::GetMedia() const
 {
-    return nullptr;
+    return m_pMedia;
+}
+
+void CCamera::StoreStreamKey(const std::string& strKey)
+{
+    m_streamKey.Set(strKey);
+    m_pMedia->SetStoredKey(strKey);
 }
 
 } // namespace Host

@@ -6,6 +6,7 @@
 
 namespace Host {
 
+class CCameraMedia;
 class CGroupManager;
 class CPtzMotion;
 
@@ -22,7 +23,9 @@ public:
     const std::string& GetEncryptionKey() const { return m_strEncryptionKey; }
     /// Where the camera looks; never null. It may outlive the camera.
     std::shared_ptr<const CPtzMotion> GetMotion() const { return m_pMotion; }
+    CCameraMedia& Media() { return *m_pMedia; }
 
+    void SetName(const std::string& strName) override;
     int GetChannelNo() const override { return GetNumber(); }
     EagleEyePlayBackStruct GetEagleEyePlayBack() const override { return m_eagleEye.Get(); }
     void SetEagleEyePlayBack(const EagleEyePlayBackStruct& struEagleEye) override;
@@ -48,7 +51,7 @@ public:
     std::shared_ptr<Sonavi::ICameraMedia> GetMedia() const override;
 
 protected:
-    void StoreStreamKey(const std::string& strKey) { m_streamKey.Set(strKey); }
+    void StoreStreamKey(const std::string& strKey);
 
 private:
     const CGroupManager& m_groups;
@@ -67,6 +70,8 @@ private:
     std::atomic<ID> m_nLinkedDoorID;
     CGuarded<EagleEyePlayBackStruct> m_eagleEye;
     CPtzState m_ptzState;
+    /// Last, as it reads the rest of the camera.
+    const std::shared_ptr<CCameraMedia> m_pMedia;
 };
 
 } // namespace Host

@@ -21,7 +21,7 @@ public:
     /// Its channel, zone, door or output number on the device.
     int GetNumber() const { return m_iNumber; }
     const CLinkages& GetLinkages() const { return m_linkages; }
-    void SetName(const std::string& strName) { m_name.Set(strName); }
+    virtual void SetName(const std::string& strName) { m_name.Set(strName); }
 
 protected:
     /// Reads the keys that all kinds share.

@@ -147,7 +147,12 @@ std::string CJsonNode::ToSecret() const
 
 QString CJsonNode::ToPath() const
 {
-    return Exists() ? m_pDocument->folder.absoluteFilePath(ToQString()) : QString();
+    return Exists() ? MakeAbsolute(ToQString()) : QString();
+}
+
+QString CJsonNode::MakeAbsolute(const QString& strPath) const
+{
+    return m_pDocument->folder.absoluteFilePath(strPath);
 }
 
 void CJsonNode::RefuseUnknownKeys() const

@@ -61,6 +61,8 @@ public:
     std::string ToSecret() const;
     /// Made absolute against the document's folder; empty when absent.
     QString ToPath() const;
+    /// Against the document's folder.
+    QString MakeAbsolute(const QString& strPath) const;
 
     /// The row of `table` whose `pName` the value is.
     template <class Table>

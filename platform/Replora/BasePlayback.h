@@ -21,8 +21,8 @@ class CBasePlayback
 public:
     ~CBasePlayback() override;
 
-    /// Also ends a clip and the sound. The arguments are for recorders that stop with a delay.
-    void StopPlayback(bool bDelayed = false, int iErrorModule = 0, int iErrorCode = 0);
+    /// Also ends a clip and the sound. With `bFailed` it is notified as that failure.
+    void StopPlayback(bool bFailed = false, int iErrorModule = 0, int iErrorCode = 0);
 
     /// Accepted, but not yet playing.
     bool IsAbortToPlayback() const { return m_enumState == State::Opening; }
@@ -77,7 +77,7 @@ public:
     /// ends with the playback.
     bool SetSmartPlayControl(const std::vector<TimeSpan>& vcSpans);
     void CancelSmartPlayControl();
-    void SetSmartPlayControlMode(SmartPlayMode enumMode);
+    bool SetSmartPlayControlMode(SmartPlayMode enumMode);
     bool SetSmartPlayControlSpeed(int iSpeed);
     /// Jumps to one of the spans.
     bool SetPlaySmartFileIndex(unsigned int uIndex);
@@ -90,12 +90,10 @@ protected:
 
     CBasePlayback();
 
-    bool Start(QWidget* pWindow, const ovraclient::ICamera& camera,
-               const std::vector<Sonavi::Recording>& vcRecordings, const StartParam& param);
+    bool Start(QWidget& window, const ovraclient::ICamera& camera,
+               std::vector<Sonavi::Recording> vcRecordings, const StartParam& param);
     /// Refused unless playing.
     bool Seek(std::time_t tTime);
-    /// Ends a playback as failed.
-    void Abort(int iErrorModule, int iErrorCode);
 
 private:
     enum class State { Idle, Opening, Playing };
@@ -107,14 +105,10 @@ private:
     void OnMediaEvent(const Sonavi::MediaEvent& event) override;
 
     /// Runs `change` under the lock and wakes the player; refused unless playing.
-    bool Command(const char* pCommand, const std::function<void()>& change,
-                 const QJsonObject& fields = {});
-    void Steer(const std::function<void(PlayerOrders&)>& change);
-    void SetMode(Mode enumMode, PlaybackCode enumCode);
-    void ChangeSpeed(int iSpeed);
+    bool Command(const char* pCommand, const QJsonObject& fields,
+                 const std::function<void(PlayerOrders&)>& change);
+    bool SetMode(const char* pCommand, Mode enumMode, PlaybackCode enumCode);
     void End(PlaybackCode enumCode, int iErrorModule = 0, int iErrorCode = 0);
-    void Release();
-    void FinishClip();
     void Notify(PlaybackCode enumCode, int iErrorModule = 0, int iErrorCode = 0,
                 const Sonavi::VideoFileInfo& struFile = {});
 
@@ -122,7 +116,6 @@ private:
     std::shared_ptr<CPlayerControl> m_pControl;
     std::vector<Sonavi::Recording> m_vcRecordings;
     StartParam m_param;
-    SmartPlay m_smartPlay;
     Mode m_enumMode = Mode::Play;
     std::uint16_t m_uVolume = 0x8000;
 

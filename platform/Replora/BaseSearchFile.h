@@ -39,7 +39,7 @@ protected:
     CBaseSearchFile();
 
     void Start(const ovraclient::ICamera& camera, Finder finder);
-    /// Null while searching.
+    /// Null while searching, before the first search and after `ClearFiles`.
     Files* FoundFiles();
     const ovraclient::CameraStruct& Camera() const { return m_struCamera; }
 

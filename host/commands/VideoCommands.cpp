@@ -1,0 +1,73 @@
+#include "host/commands/CommandTable.h"
+#include "host/commands/SiteCommands.h"
+#include "host/site/Camera.h"
+#include "host/site/Site.h"
+#include "host/video/CameraMedia.h"
+
+namespace Host {
+
+namespace {
+
+using Engine = Sonavi::MediaEvent::Engine;
+using SearchBehaviour = CCameraMedia::SearchBehaviour;
+
+constexpr Word<Engine> Engines[] = {
+    {"preview", Engine::Preview}, {"playback", Engine::Playback}, {"search", Engine::Search}};
+constexpr Word<SearchBehaviour> SearchModes[] = {
+    {"normal", {}}, {"failing", {true}}, {"slow", {false, std::chrono::seconds(10)}}};
+constexpr Word<bool> States[] = {{"on", true}, {"off", false}};
+
+CCameraMedia& ReadMedia(CSite& site, const CJsonNode& arguments)
+{
+    CElement& camera = site.Groups().Get(ElementKind::Camera, arguments["camera"]);
+    return static_cast<CCamera&>(camera).Media();
+}
+
+template <bool Online>
+Action PrepareOnline(CSite& site, const CJsonNode& arguments)
+{
+    return [&media = ReadMedia(site, arguments)] { media.SetOnline(Online); };
+}
+
+Action PrepareSearch(CSite& site, const CJsonNode& arguments)
+{
+    SearchBehaviour behaviour = arguments["mode"].ToRow(SearchModes).value;
+    behaviour.delay = std::chrono::seconds(
+        arguments["seconds"].ToInt(static_cast<int>(behaviour.delay.count()), 0));
+    return
+        [&media = ReadMedia(site, arguments), behaviour] { media.SetSearchBehaviour(behaviour); };
+}
+
+Action PrepareNotify(CSite& site, const CJsonNode& arguments)
+{
+    const Sonavi::MediaEvent event{arguments["engine"].ToRow(Engines).value,
+                                   arguments["code"].ToInt(), arguments["module"].ToInt(0),
+                                   arguments["error"].ToInt(0)};
+    return [&media = ReadMedia(site, arguments), event] { media.Announce(event); };
+}
+
+Action PrepareFire(CSite& site, const CJsonNode& arguments)
+{
+    return [&media = ReadMedia(site, arguments), bFire = arguments["state"].ToRow(States).value] {
+        media.SetFire(bFire);
+    };
+}
+
+} // namespace
+
+void AddVideoCommands(CCommandTable& table, CSite& site)
+{
+    table.Add({"drop CAMERA", "Cuts a camera's stream, searches and playbacks off.",
+               With(site, PrepareOnline<false>)});
+    table.Add({"restore CAMERA", "Brings a dropped camera back.", With(site, PrepareOnline<true>)});
+    table.Add({"search CAMERA MODE [seconds=N]",
+               "Makes a camera's record searches normal, failing or slow.",
+               With(site, PrepareSearch)});
+    table.Add({"notify CAMERA ENGINE CODE [module=N] [error=N]",
+               "Makes a camera's preview, playback or search engines raise a notification.",
+               With(site, PrepareNotify), AnyThread});
+    table.Add({"fire CAMERA STATE", "Lets a thermal camera see a fire (on), or no longer (off).",
+               With(site, PrepareFire)});
+}
+
+} // namespace Host
