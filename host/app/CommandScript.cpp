@@ -1,0 +1,100 @@
+#include "host/app/CommandScript.h"
+
+#include "host/commands/CommandTable.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace Host {
+
+namespace {
+constexpr char StandardInput[] = "-";
+constexpr int ChunkSize = 4096;
+constexpr auto BusyPollInterval = 5ms;
+} // namespace
+
+CCommandScript::CCommandScript(CCommandTable& commands, const QString& strFile)
+    : m_commands(commands), m_strName(strFile == StandardInput ? "standard input" : strFile)
+{
+    // Not by name through QFile: opening a named pipe would wait for its writer.
+    const int iHandle = strFile == StandardInput
+                            ? ::dup(STDIN_FILENO)
+                            : ::open(QFile::encodeName(strFile), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (iHandle < 0 || !m_file.open(iHandle, QIODevice::ReadOnly, QFile::AutoCloseHandle))
+        throw CInputError(m_strName + ": " + qt_error_string(errno));
+
+    m_pNotifier = std::make_unique<QSocketNotifier>(iHandle, QSocketNotifier::Read);
+    connect(m_pNotifier.get(), &QSocketNotifier::activated, this, &CCommandScript::OnReadable);
+    m_nextLineTimer.setSingleShot(true);
+    m_nextLineTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_nextLineTimer, &QTimer::timeout, this, &CCommandScript::OnNextLine);
+}
+
+void CCommandScript::Wait(std::chrono::milliseconds duration)
+{
+    if (!m_pNotifier->isEnabled())
+        m_nextLineTimer.start(duration);
+}
+
+void CCommandScript::Stop()
+{
+    m_bAtEnd = true;
+    m_pending.clear();
+    m_pNotifier->setEnabled(false);
+}
+
+void CCommandScript::OnReadable()
+{
+    char chunk[ChunkSize];
+    const ssize_t iRead = ::read(m_file.handle(), chunk, sizeof chunk);
+    if (iRead < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    if (iRead < 0) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(m_strName), qPrintable(qt_error_string(errno)));
+        Stop();
+        emit SignalFailed();
+        return;
+    }
+    m_bAtEnd = iRead == 0;
+    m_pending += m_bAtEnd ? QByteArray("\n") : QByteArray(chunk, static_cast<int>(iRead));
+    m_pNotifier->setEnabled(false);
+    m_nextLineTimer.start(0ms);
+}
+
+void CCommandScript::OnNextLine()
+{
+    if (m_commands.IsBusy()) {
+        m_nextLineTimer.start(BusyPollInterval);
+        return;
+    }
+    const int iEnd = m_pending.indexOf('\n');
+    if (iEnd < 0) {
+        m_pNotifier->setEnabled(!m_bAtEnd);
+        return;
+    }
+    const QString strLine = QString::fromUtf8(m_pending.left(iEnd));
+    m_pending.remove(0, iEnd + 1);
+    // Started first, so that the script goes on should this command open a dialog.
+    m_nextLineTimer.start(0ms);
+    Run(strLine);
+}
+
+void CCommandScript::Run(const QString& strLine)
+{
+    const int iLine = ++m_iLine;
+    try {
+        m_commands.Run(strLine);
+    } catch (const CInputError& error) {
+        std::fprintf(stderr, "%s:%d: %s\n", qPrintable(m_strName), iLine, error.what());
+        if (!::isatty(m_file.handle())) {
+            Stop();
+            emit SignalFailed();
+        }
+    }
+}
+
+} // namespace Host

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <memory>
+
+namespace Host {
+
+class CCommandTable;
+
+/// Runs the lines of a file or of standard input as they arrive, one for each turn of whichever
+/// event loop is running, a modal dialog's included. It never waits for input.
+class CCommandScript : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// "-" is standard input. Throws `CInputError` when the file cannot be opened.
+    CCommandScript(CCommandTable& commands, const QString& strFile);
+
+    /// Holds back the next line.
+    void Wait(std::chrono::milliseconds duration);
+    void Stop();
+
+signals:
+    /// A bad line was reported on standard error. Only lines typed at a terminal go on after one.
+    void SignalFailed();
+
+private:
+    void OnReadable();
+    void OnNextLine();
+    void Run(const QString& strLine);
+
+    CCommandTable& m_commands;
+    const QString m_strName;
+    QFile m_file;
+    std::unique_ptr<QSocketNotifier> m_pNotifier;
+    QTimer m_nextLineTimer;
+    QByteArray m_pending;
+    int m_iLine = 0;
+    bool m_bAtEnd = false;
+};
+
+} // namespace Host

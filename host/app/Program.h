@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/app/Options.h"
+
+#include <functional>
+
+namespace Host {
+
+class CSession;
+
+/// The frame of `main`: makes the Qt application, applies the skin, reads the options and answers
+/// what `run` answers. A `CInputError` goes to standard error and gives a failure code.
+int RunProgram(int argc, char* argv[], const std::function<int(const Options&)>& run);
+
+/// Runs the event loop until the session quits, or SIGINT or SIGTERM arrives.
+int RunUntilQuit(CSession& session);
+
+} // namespace Host
