@@ -26,8 +26,8 @@ constexpr int NoParent = -1;
 /// The plans fit the window at this zoom.
 constexpr double Zoom = 0.65;
 /// From an item's stored corner to the centre of its icon, in pixels of the screen.
-constexpr QPointF HotspotCentre(200, 75);
-constexpr QPointF HotZoneCentre(45, 40);
+constexpr QPointF HotspotCentre(201, 81);
+constexpr QPointF HotZoneCentre(46, 38);
 constexpr int HotZoneIcon = 201;
 constexpr QRgb LabelColor = qRgb(0xFF, 0xFF, 0xFF);
 

@@ -54,6 +54,7 @@ CSitePanel::CSitePanel(CSite& site, CCommandTable& commands, QWidget* pParent)
     m_pUi->setupUi(this);
     m_pUi->m_pElementTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_pUi->m_pElementTree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_pUi->m_pElementTree->setFocus();
 
     for (const Shortcut& shortcut : Shortcuts()) {
         m_listButtons << new QPushButton(tr(shortcut.pText), this);

@@ -6,10 +6,15 @@
 
 namespace Test {
 
-CSiteFixture::CSiteFixture(const QByteArray& json)
+void SetSiteSecrets()
 {
     qputenv("TEST_PASSWORD", Password);
     qputenv("TEST_STREAM_KEY", StreamKey);
+}
+
+CSiteFixture::CSiteFixture(const QByteArray& json)
+{
+    SetSiteSecrets();
     Fundix::FileUtil::SetDataDir(m_folder.path().toStdString());
     m_pSite = std::make_unique<Host::CSite>(json, Path("site.json"));
     Host::AddSiteCommands(m_commands, *m_pSite);

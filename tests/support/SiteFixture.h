@@ -12,6 +12,8 @@ namespace Test {
 /// them "${TEST_PASSWORD}" and "${TEST_STREAM_KEY}".
 constexpr char Password[] = "pass-7f3a9c";
 constexpr char StreamKey[] = "key51d2e8";
+/// Puts the two into the environment, as the fixtures do.
+void SetSiteSecrets();
 
 /// The text of a small site with something of everything; see DefaultSite.cpp.
 QByteArray DefaultSite();

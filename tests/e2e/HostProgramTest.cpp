@@ -1,0 +1,109 @@
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int Patience = 120000;
+
+/// The real program, working in a folder, with its commands on standard input. Under the
+/// sanitizers a leak shows as its exit code.
+class CHostProcess : public QProcess
+{
+public:
+    CHostProcess(const QTemporaryDir& folder, const QStringList& listArguments = {})
+    {
+        setWorkingDirectory(folder.path());
+        start(QCoreApplication::applicationDirPath() + "/cartolane-host",
+              QStringList{"--data", "data", "--commands", "-"} + listArguments);
+    }
+
+    /// The exit code; -1 after a crash or a hang.
+    int Finish()
+    {
+        const bool bEnded = state() == NotRunning || waitForFinished(Patience);
+        m_errors = readAllStandardError();
+        return bEnded && exitStatus() == NormalExit ? exitCode() : -1;
+    }
+
+    const QByteArray& Errors() const { return m_errors; }
+
+private:
+    QByteArray m_errors;
+};
+
+void WriteFile(const QString& strPath, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(strPath).path());
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+class HostProgramTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runsAScriptAndShutsDown()
+    {
+        QTemporaryDir folder;
+        CHostProcess host(folder);
+        host.write("# The demo site\nraise camera 1\n\ndelete door 1 thread=true\nrecreate-ui\n"
+                   "wait 1\nscreenshot shot.png\nquit");
+        host.closeWriteChannel();
+        QVERIFY2(host.Finish() == 0, host.Errors());
+        QVERIFY(!QImage(folder.filePath("shot.png")).isNull());
+    }
+
+    void reportsBadInput_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("site") << "s.json" << R"({"grops": []})" << QStringList{"--site", "s.json"}
+                              << "s.json: grops: unknown key";
+        QTest::newRow("command") << "c.txt" << "wait 0\nexplode\nquit\n"
+                                 << QStringList{"--commands", "c.txt"}
+                                 << R"(c.txt:2: unknown command "explode")";
+        QTest::newRow("database") << "data/Emap" << QString(4096, 'x') << QStringList()
+                                  << "the plug-in did not start";
+    }
+
+    void reportsBadInput()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        WriteFile(folder.filePath(file), text.toUtf8());
+        CHostProcess host(folder, arguments);
+        QCOMPARE(host.Finish(), 1);
+        QVERIFY2(host.Errors().contains(error.toUtf8()) && !host.Errors().contains("Sanitizer"),
+                 host.Errors());
+        QCOMPARE(QFileInfo(folder.filePath(file)).size(), text.size());
+    }
+
+    void keepsItsFolderToItselfAndEndsOnASignal()
+    {
+        QTemporaryDir folder;
+        CHostProcess first(folder);
+        first.write("screenshot up.png\n");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("up.png")), Patience);
+
+        CHostProcess second(folder);
+        QCOMPARE(second.Finish(), 1);
+        QVERIFY2(second.Errors().contains("another host"), second.Errors());
+
+        first.terminate();
+        QVERIFY2(first.Finish() == 0, first.Errors());
+    }
+};
+
+QTEST_GUILESS_MAIN(HostProgramTest)
+#include "HostProgramTest.moc"

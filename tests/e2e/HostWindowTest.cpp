@@ -1,0 +1,99 @@
+#include "Strativa/InformationMgr.h"
+#include "Tesselkit/InformationDlg.h"
+#include "e2e/HostFixture.h"
+#include "support/DatabaseFile.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+int QueryNumber(const std::string& strSql)
+{
+    return Test::QueryFile(strSql).value(0).toInt();
+}
+
+} // namespace
+
+class HostWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void demoIsSeededOnlyOnce()
+    {
+        Test::CHostFixture host("");
+        QCOMPARE(QueryNumber("SELECT COUNT(DISTINCT Type) FROM HotSpot;"), 5);
+        QCOMPARE(QueryNumber("SELECT COUNT(*) FROM HotZone JOIN Emap ON Emap.ID = AssociatedEMapID "
+                             "AND ParentEmapID = LocationEMapID;"), 3);
+        QVERIFY(!QImage(host.Path("data/map/campus.png")).isNull());
+
+        host.Run("delete group 3 thread=true");
+        QTRY_COMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 3);
+        host.Restart();
+        QCOMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 3);
+    }
+
+    void ownSiteStartsEmptyAndImports()
+    {
+        QTemporaryDir folder;
+        const QString strOld = folder.filePath("Old");
+        {
+            Test::CHostFixture demo("");
+            Test::ExecuteOnFile("VACUUM INTO '" + strOld.toStdString() + "';");
+        }
+        Test::CHostFixture host;
+        QCOMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 0);
+        QVERIFY_EXCEPTION_THROWN(host.Run("import " + host.Path("site.json")), Host::CInputError);
+        host.Run("import " + strOld);
+        QCOMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 4);
+    }
+
+    void panelRaisesAlarmsAndFollowsTheSite()
+    {
+        Test::CHostFixture host;
+        const auto* pActivity = host.Find<QPlainTextEdit>("m_pActivityView");
+        QTest::mouseClick(host.Find<QPushButton>("m_pRaiseAlarmBtn"), Qt::LeftButton);
+        QTRY_VERIFY(pActivity->toPlainText().contains("Gate: Motion detected"));
+
+        host.Run("delete camera 1 thread=true");
+        QTRY_COMPARE(host.Find<QTreeWidget>("m_pElementTree")->currentItem()->text(0), "Lobby");
+
+        auto* pEdit = host.Find<QLineEdit>("m_pCommandEdit");
+        QTest::keyClicks(pEdit, "raise camera 1");
+        QTest::keyClick(pEdit, Qt::Key_Return);
+        QCOMPARE(host.Find<QLabel>("m_pHintLabel")->text(), "raise: id: there is no camera 1");
+    }
+
+    void scriptGoesOnUnderAModalDialog()
+    {
+        Test::CHostFixture host;
+        host.Restart("wait 10\nquit code=7\nquit code=8\n");
+        QDialog dialog(&host.App().Window());
+        connect(&host.App().Session(), &Host::CSession::SignalQuit, &dialog, &QDialog::done);
+        QCOMPARE(dialog.exec(), 7);
+    }
+
+    void messagesShowAndAreJournaledOnce()
+    {
+        Test::CHostFixture host;
+        Strativa::InformationMgr()->ShowInfoAtRightBottomANDAddEvent("Door is ajar");
+        QVERIFY(Tesselkit::CInformationDlg::Instance()->isVisible());
+        QCOMPARE(Test::Journal::Messages(), QStringList("Door is ajar"));
+    }
+
+    void onlyKeysAreTranslated()
+    {
+        Test::CHostFixture host;
+        QCOMPARE(QCoreApplication::translate("EmapHistoryAlarm", "mTime"), "Time");
+        QCOMPARE(QCoreApplication::translate("EmapHistoryAlarm", "pack up"), "pack up");
+    }
+};
+
+QTEST_MAIN(HostWindowTest)
+#include "HostWindowTest.moc"
