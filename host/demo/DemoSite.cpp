@@ -29,7 +29,8 @@ constexpr double Zoom = 0.65;
 constexpr QPointF HotspotCentre(201, 81);
 constexpr QPointF HotZoneCentre(46, 38);
 constexpr int HotZoneIcon = 201;
-constexpr QRgb LabelColor = qRgb(0xFF, 0xFF, 0xFF);
+/// The "White" that the element dialogs offer.
+constexpr QRgb LabelColor = qRgb(240, 240, 240);
 
 struct Icon
 {
