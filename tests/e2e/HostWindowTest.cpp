@@ -42,7 +42,7 @@ private slots:
     void ownSiteStartsEmptyAndImports()
     {
         QTemporaryDir folder;
-        const QString strOld = folder.filePath("Old");
+        const QString strOld = folder.filePath("OldEmap");
         {
             Test::CHostFixture demo("");
             Test::ExecuteOnFile("VACUUM INTO '" + strOld.toStdString() + "';");
