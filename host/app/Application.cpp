@@ -86,7 +86,8 @@ Action CApplication::PrepareImport(const CJsonNode& arguments)
         Fundix::Journal::Write(Fundix::Journal::Kind::Client,
                                {{"command", "import"}, {"file", strFile}, {"ok", bImported}});
         if (!bImported)
-            throw CInputError("import: " + strFile + " was refused: its name must end in Emap, else see client.log");
+            throw CInputError("import: " + strFile
+                              + " was refused: its name must end in Emap, else see client.log");
     };
 }
 

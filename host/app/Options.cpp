@@ -12,7 +12,8 @@ namespace Host {
 Options Options::Parse(const QCoreApplication& application)
 {
     const QCommandLineOption site("site", "The site file; without it, the demo site.", "FILE");
-    const QCommandLineOption data("data", "The folder for maps, recordings and the journal.", "DIR");
+    const QCommandLineOption data("data", "The folder for maps, recordings and the journal.",
+                                  "DIR");
     const QCommandLineOption commands("commands", "Commands to run; - is standard input.", "FILE");
 
     QCommandLineParser parser;
@@ -33,7 +34,8 @@ QString Options::GetDataDir() const
     if (strSiteFile.isEmpty())
         return strRoot + "demo";
 
-    // Maps refer to a site's ids, so two sites must not share a folder even if their files share a name.
+    // Maps refer to a site's ids, so two sites must not share a folder even if their files share a
+    // name.
     constexpr int HashDigits = 8;
     const QFileInfo site(strSiteFile);
     const QByteArray hash =

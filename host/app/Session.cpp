@@ -22,7 +22,8 @@ CSession::CSession(const Options& options)
     m_pSite = bDemo ? Demo::LoadSite() : CSite::Load(options.strSiteFile);
     if (!options.strCommandFile.isEmpty()) {
         m_pScript = std::make_unique<CCommandScript>(m_commands, options.strCommandFile);
-        connect(m_pScript.get(), &CCommandScript::SignalFailed, this, [this] { Quit(EXIT_FAILURE); });
+        connect(m_pScript.get(), &CCommandScript::SignalFailed, this,
+                [this] { Quit(EXIT_FAILURE); });
     }
     LockDataDir(options.GetDataDir());
     if (bDemo)
@@ -82,9 +83,10 @@ void CSession::AddCommands()
                         };
                     }});
     m_commands.Add({"quit [code=N]", "Ends the program.", [this](const CJsonNode& arguments) {
-                        return [this, iCode = arguments["code"].ToInt(EXIT_SUCCESS, 0, MaxExitCode)] {
-                            Quit(iCode);
-                        };
+                        return
+                            [this, iCode = arguments["code"].ToInt(EXIT_SUCCESS, 0, MaxExitCode)] {
+                                Quit(iCode);
+                            };
                     }});
 }
 

@@ -59,7 +59,9 @@ void Insert(Tablyx::CSQLite3Conn& database, const std::string& strTable, const Q
     std::string strValues;
     for (const QVariant& value : values) {
         strValues += strValues.empty() ? "" : ", ";
-        strValues += value.isNull() ? "NULL" : '\'' + Tablyx::EscapeText(value.toString().toStdString()) + '\'';
+        strValues += value.isNull()
+                         ? "NULL"
+                         : '\'' + Tablyx::EscapeText(value.toString().toStdString()) + '\'';
     }
     database.Execute("INSERT INTO " + strTable + " VALUES (" + strValues + ");");
 }
@@ -105,7 +107,8 @@ void InsertMap(Tablyx::CSQLite3Conn& database, CSite& site, const CJsonNode& map
     }
     for (const CJsonNode& hotspot : map["hotspots"].ToList()) {
         const Icon& icon = hotspot["icon"].ToRow(Icons);
-        const ovraclient::IElement& element = site.Groups().Get(icon.enumKind, hotspot["id"]).GetView();
+        const ovraclient::IElement& element =
+            site.Groups().Get(icon.enumKind, hotspot["id"]).GetView();
         const QPoint corner = ReadCorner(hotspot, HotspotCentre);
         Insert(database, "HotSpot",
                {QVariant(), QString::fromStdString(element.GetName()), iMap, element.GetID(),

@@ -108,11 +108,13 @@ void CSitePanel::OnCurrentElementChanged()
     int iShown = 0;
     for (int i = 0; i < m_listButtons.size(); ++i) {
         const std::vector<ElementKind>& vcKinds = Shortcuts()[i].vcKinds;
-        const bool bFits = pElement && std::count(vcKinds.begin(), vcKinds.end(), pElement->GetKind());
+        const bool bFits =
+            pElement && std::count(vcKinds.begin(), vcKinds.end(), pElement->GetKind());
         m_pUi->m_pButtonLayout->removeWidget(m_listButtons[i]);
         m_listButtons[i]->setVisible(bFits);
         if (bFits) {
-            m_pUi->m_pButtonLayout->addWidget(m_listButtons[i], iShown / ButtonColumns, iShown % ButtonColumns);
+            m_pUi->m_pButtonLayout->addWidget(m_listButtons[i], iShown / ButtonColumns,
+                                              iShown % ButtonColumns);
             ++iShown;
         }
     }

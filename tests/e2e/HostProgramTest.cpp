@@ -65,9 +65,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("error");
-        QTest::newRow("site") << "s.json" << R"({"grops": []})" << QStringList{"--site", "s.json"}
+        QTest::newRow("site") << "s.json"
+                              << R"({"grops": []})" << QStringList{"--site", "s.json"}
                               << "s.json: grops: unknown key";
-        QTest::newRow("command") << "c.txt" << "wait 0\nexplode\nquit\n"
+        QTest::newRow("command") << "c.txt"
+                                 << "wait 0\nexplode\nquit\n"
                                  << QStringList{"--commands", "c.txt"}
                                  << R"(c.txt:2: unknown command "explode")";
         QTest::newRow("database") << "data/Emap" << QString(4096, 'x') << QStringList()

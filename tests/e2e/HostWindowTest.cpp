@@ -30,7 +30,8 @@ private slots:
         Test::CHostFixture host("");
         QCOMPARE(QueryNumber("SELECT COUNT(DISTINCT Type) FROM HotSpot;"), 5);
         QCOMPARE(QueryNumber("SELECT COUNT(*) FROM HotZone JOIN Emap ON Emap.ID = AssociatedEMapID "
-                             "AND ParentEmapID = LocationEMapID;"), 3);
+                             "AND ParentEmapID = LocationEMapID;"),
+                 3);
         QVERIFY(!QImage(host.Path("data/map/campus.png")).isNull());
 
         host.Run("delete group 3 thread=true");
