@@ -18,7 +18,6 @@ class CGroupManager : public ovraclient::IGroupManager
 {
 public:
     bool AddGroup(std::shared_ptr<CGroup> pGroup);
-    /// The interfaces have no event for this: views show the name when they next ask.
     bool RenameGroup(ID idGroup, const std::string& strName);
     /// Its elements stay on the site.
     bool DeleteGroup(ID idGroup);

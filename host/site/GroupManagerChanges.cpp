@@ -24,10 +24,11 @@ bool CGroupManager::AddGroup(std::shared_ptr<CGroup> pGroup)
 bool CGroupManager::RenameGroup(ID idGroup, const std::string& strName)
 {
     CGroup* pGroup = FindGroup(idGroup);
-    if (pGroup)
-        pGroup->SetName(strName);
-    ++m_iRevision;
-    return pGroup != nullptr;
+    if (!pGroup)
+        return false;
+    pGroup->SetName(strName);
+    Notify({GroupManagerEvent::GroupRenamed, idGroup});
+    return true;
 }
 
 bool CGroupManager::DeleteGroup(ID idGroup)

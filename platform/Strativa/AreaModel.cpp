@@ -30,10 +30,9 @@ constexpr KindEvents EventsOfKinds[] = {
      GroupEvent::AlarmOutputRenamed},
 };
 
-std::unique_ptr<QStandardItem> CreateGroupItem(ID idArea, const IGroup* pGroup)
+std::unique_ptr<QStandardItem> CreateGroupItem(ID idArea)
 {
-    auto pItem = std::make_unique<Tesselkit::CStandardItem>(
-        pGroup ? Tesselkit::ConvertToUnicode(pGroup->GetName()) : QString());
+    auto pItem = std::make_unique<Tesselkit::CStandardItem>();
     pItem->setIcon(QIcon(":/OvraClient/Tree/Images/Public/Control/Tree/Group.png"));
     pItem->setData(static_cast<int>(AreaNode), NodeTypeRole);
     pItem->setData(idArea, AreaIDRole);
@@ -49,7 +48,8 @@ CAreaModel::CAreaModel(const LogicNodeParam& param, IGroupManager* pGroupMgr, ID
       m_idArea(idArea),
       m_pGroup(pGroupMgr->GetGroup(idArea))
 {
-    SetHeadItem(CreateGroupItem(idArea, m_pGroup));
+    SetHeadItem(CreateGroupItem(idArea));
+    UpdateName();
     for (ElementKind enumKind : param.vcKinds) {
         m_mapLists[enumKind] = new CElementListModel(
             enumKind, pGroupMgr, pFactory ? pFactory->GetCameraModelFactory() : nullptr, this);
@@ -78,6 +78,12 @@ CElementListModel* CAreaModel::GetChildListModel(ElementKind enumKind) const
 {
     const auto it = m_mapLists.find(enumKind);
     return it == m_mapLists.end() ? nullptr : it->second;
+}
+
+void CAreaModel::UpdateName()
+{
+    if (m_pGroup)
+        GetHeadItem()->setText(Tesselkit::ConvertToUnicode(m_pGroup->GetName()));
 }
 
 void CAreaModel::HandleGroupEvent(const GroupEvent& event)

@@ -26,6 +26,7 @@ public:
     ovraclient::IGroup* GetGroup() const { return m_pGroup; }
     /// Null for a kind that the tree does not list.
     CElementListModel* GetChildListModel(ovraclient::ElementKind enumKind) const;
+    void UpdateName();
 
 private:
     void HandleGroupEvent(const ovraclient::GroupEvent& event) override;

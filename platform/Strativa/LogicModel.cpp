@@ -101,13 +101,24 @@ IAlarmOutput* CLogicModel::FindAlarmOutputByAlarmOutputID(ID idOutput) const
 void CLogicModel::HandleGroupManagerEvent(const GroupManagerEvent& event)
 {
     // Queued on our own thread too: the site's other observers hear of it before the views do.
-    const auto follow = [this, event] {
-        if (event.enumKind == GroupManagerEvent::GroupAdded)
-            AddArea(event.nGroupID);
-        else
-            RemoveArea(event.nGroupID);
-    };
-    QMetaObject::invokeMethod(this, follow, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, event] { OnGroupManagerEvent(event); }, Qt::QueuedConnection);
+}
+
+void CLogicModel::OnGroupManagerEvent(const GroupManagerEvent& event)
+{
+    switch (event.enumKind) {
+    case GroupManagerEvent::GroupAdded:
+        AddArea(event.nGroupID);
+        break;
+    case GroupManagerEvent::GroupDeleted:
+        RemoveArea(event.nGroupID);
+        break;
+    case GroupManagerEvent::GroupRenamed:
+        if (CAreaModel* pArea = FindAreaModelByAreaID(event.nGroupID))
+            pArea->UpdateName();
+        break;
+    }
 }
 
 void CLogicModel::AddArea(ID idArea)

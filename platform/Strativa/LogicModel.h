@@ -47,6 +47,7 @@ protected:
 
 private:
     void HandleGroupManagerEvent(const ovraclient::GroupManagerEvent& event) override;
+    void OnGroupManagerEvent(const ovraclient::GroupManagerEvent& event);
     void AddArea(ID idArea);
     void RemoveArea(ID idArea);
     CAreaModel* FindAreaModelOfElement(ovraclient::ElementKind enumKind, ID idElement) const;

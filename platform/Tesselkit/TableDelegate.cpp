@@ -66,6 +66,16 @@ void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         emit m_pView->SignalEditingFinished(index);
 }
 
+void CTableDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index) const
+{
+    // A combo box shows the cell's icon itself.
+    if (Choices(index).isEmpty())
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    else
+        editor->setGeometry(option.rect);
+}
+
 QSize CTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, MinimumRowHeight});

@@ -65,7 +65,7 @@ public:
 
 struct GroupManagerEvent
 {
-    enum Kind : int { GroupAdded = 0, GroupDeleted = 1 };
+    enum Kind : int { GroupAdded = 0, GroupDeleted = 1, GroupRenamed = 2 };
 
     Kind enumKind = GroupAdded;
     ID nGroupID = InvalidID;

@@ -72,6 +72,8 @@ private slots:
         ExecuteOnFile("INSERT INTO Emap VALUES (1, 'A', 1, 'a.jpg', 0, 0, 0, 1, -1), "
                       "(2, 'B', 2, 'b.jpg', 0, 0, 0, 1, -1)");
         QVERIFY(m_pPlugin->InitPlugin());
+        m_site->Run("locate door 1");
+        QCOMPARE(Journal::Messages(), QStringList{"No hotspot found in door."});
         m_site->Run("delete group 1");
         m_pPlugin->UninitPlugin();
         m_site->Run("delete group 2");

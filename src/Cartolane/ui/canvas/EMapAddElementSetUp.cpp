@@ -6,6 +6,7 @@
 #include "Tesselkit/StandardItem.h"
 #include "ui_EMapAddElement.h"
 
+#include <QHeaderView>
 #include <QStandardItemModel>
 
 using Tesselkit::CMultiPairData;
@@ -175,8 +176,10 @@ void CEMapAddElement::SetUpTable()
     Tesselkit::CTableView* pTable = m_pUi->m_pTable;
     pTable->setItemDelegate(new CEditValidateTableDelegate(pTable));
     pTable->setModel(m_pTableModel);
-    for (int iColumn = 0; iColumn < IconColumn; ++iColumn)
-        pTable->setColumnWidth(iColumn, ColumnWidths[iColumn]);
+    for (int iColumn = 0; iColumn < IconColumn; ++iColumn) {
+        pTable->setColumnWidth(
+            iColumn, std::max(ColumnWidths[iColumn], pTable->header()->sectionSizeHint(iColumn)));
+    }
 }
 
 void CEMapAddElement::ShowModifyWidgets(bool bShown)

@@ -1,0 +1,92 @@
+#include "Strativa/LogicModel.h"
+#include "Strativa/PublicClientController.h"
+#include "ovraclient/Camera.h"
+#include "support/ModelRows.h"
+#include "support/SiteFixture.h"
+
+#include <QtTest>
+
+using namespace Strativa;
+using namespace Test;
+using ovraclient::ElementKind;
+
+class CResourceTreeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void FollowsTheSite_data()
+    {
+        QTest::addColumn<QString>("strWhere");
+        QTest::newRow("GUI thread") << "";
+        QTest::newRow("another thread") << " thread=true";
+    }
+
+    void FollowsTheSite()
+    {
+        QFETCH(QString, strWhere);
+        CSiteFixture site;
+        {
+            CLogicModel tree({{ElementKind::Camera, ElementKind::Door}}, site.Groups());
+            const QAbstractItemModelTester tester(&tree);
+            QCOMPARE(RowTexts(tree), (QStringList{"Office", "Warehouse", "Annex"}));
+            const QPersistentModelIndex miShutter = tree.FindElementIndex(ElementKind::Door, 3);
+            QCOMPARE(miShutter.data(DoorIDRole), QVariant(3U));
+            QCOMPARE(miShutter.data(NodeTypeRole).toInt(), 15);
+            QCOMPARE(miShutter.parent().data(AreaIDRole), QVariant(2U));
+
+            for (const char* pCommand :
+                 {"delete group 1", "add group 7 Roof", "add camera 9 Mast device=1 group=7",
+                  "join door 3 7", "delete camera 5", "rename camera 4 Ramp",
+                  "rename group 2 Depot", "add input 9 Unlisted device=1 group=7",
+                  "add group 8 Brief", "delete group 8"}) {
+                site.Run(pCommand + strWhere);
+                site.Commands().WaitUntilIdle();
+            }
+            QCoreApplication::sendPostedEvents();
+
+            QCOMPARE(RowTexts(tree), (QStringList{"Depot", "Annex", "Roof"}));
+            QCOMPARE(RowTexts(tree, tree.index(0, 0)), (QStringList{"Ramp", "Cabin", "Shutter"}));
+            QCOMPARE(RowTexts(tree, tree.index(2, 0)), (QStringList{"Mast", "Shutter"}));
+            QCOMPARE(tree.FindElementIndex(ElementKind::Door, 3), miShutter);
+            QCOMPARE(tree.FindElementIndex(ElementKind::Door, 3, tree.index(2, 0)).parent().row(),
+                     2);
+            QVERIFY(!tree.FindElementIndex(ElementKind::Door, 3, tree.index(1, 0)).isValid());
+        }
+        QCOMPARE(site.Groups()->CountHandOuts(), 0);
+    }
+
+    void FindsACameraWhileItsRemovalIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("strCommand");
+        QTest::newRow("camera") << "delete camera 2";
+        QTest::newRow("its group") << "delete group 1";
+    }
+
+    void FindsACameraWhileItsRemovalIsAnnounced()
+    {
+        QFETCH(QString, strCommand);
+        CSiteFixture site;
+        const CLogicModel* pTree = ClientController()->GetEncodeGroupMgrModel();
+        std::string strName;
+        connect(pTree, &CLogicModel::rowsAboutToBeRemoved, this, [&] {
+            if (const ovraclient::ICamera* pCamera = pTree->FindCameraByCameraID(2))
+                strName = pCamera->GetName();
+        });
+        site.Run(strCommand);
+        QTRY_VERIFY(!pTree->FindCameraByCameraID(2));
+        QCOMPARE(strName, "Lobby");
+    }
+
+    void HasADoorTreeOnlyWithAccessControl()
+    {
+        CSiteFixture site;
+        const CLogicModel* pTree = ClientController()->GetDoorGroupMgrModel();
+        QCOMPARE(RowTexts(*pTree, pTree->index(0, 0)), (QStringList{"Entrance", "Archive"}));
+        site.Run("delete device 3");
+        QVERIFY(!ClientController()->GetDoorGroupMgrModel());
+    }
+};
+
+QTEST_MAIN(CResourceTreeTest)
+#include "ResourceTreeTest.moc"
