@@ -14,6 +14,7 @@ constexpr QSize PanoramaSize{1920, 480};
 constexpr QSizeF PanoramaView{360, 50};
 /// The name and the clock take so much of the picture's height each.
 constexpr double CaptionHeight = 0.055;
+constexpr int CaptionShade = 110;
 
 void DrawCaption(QPainter& painter, int iLine, int iHeight, const QString& strText)
 {
@@ -22,8 +23,8 @@ void DrawCaption(QPainter& painter, int iLine, int iHeight, const QString& strTe
     font.setPixelSize(iHeight);
     painter.setFont(font);
     const QPoint pt(iHeight / 2, iHeight * 5 / 4 * (iLine + 1));
-    painter.setPen(Qt::black);
-    painter.drawText(pt + QPoint(2, 2), strText);
+    painter.setBackground(QColor(0, 0, 0, CaptionShade));
+    painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setPen(Qt::white);
     painter.drawText(pt, strText);
 }

@@ -40,6 +40,7 @@ bool CBasePreview::Start(QWidget* pWindow, const ovraclient::CameraStruct& struC
 
     OpenScreen(*pWindow, struCamera, pMedia);
     m_bPreview = true;
+    m_bLost = false;
     m_bSubStream = IsSubStream(iStreamType);
     if (IsCloud(struCamera))
         m_strSession = "preview-" + std::to_string(GetPlayPort());
@@ -142,8 +143,11 @@ void CBasePreview::OnLiveFrame(const Frame& frame)
 
 void CBasePreview::OnLiveEvent(PreviewCode enumCode, int iErrorModule, int iErrorCode)
 {
+    const bool bLost = enumCode != PreviewCode::PictureSizeKnown;
+    if (std::exchange(m_bLost, bLost) && !bLost)
+        Notify(PreviewCode::Reconnected);
     // The last picture of a lost stream would pass for a quiet scene.
-    if (enumCode != PreviewCode::Reconnected && enumCode != PreviewCode::PictureSizeKnown)
+    if (bLost)
         Screen().Show({});
     Notify(enumCode, iErrorModule, iErrorCode);
 }

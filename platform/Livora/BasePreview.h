@@ -55,7 +55,9 @@ private:
     void FinishRecord(bool bDiskFull);
 
     std::unique_ptr<CLiveStream> m_pStream;
-    std::atomic<bool> m_bPreview = false;
+    bool m_bPreview = false;
+    /// The observers have been told that no pictures arrive.
+    bool m_bLost = false;
     bool m_bSubStream = false;
     bool m_bSound = false;
     std::string m_strSession;

@@ -56,8 +56,8 @@ public:
             const bool bWasPlaying = std::exchange(m_size, QSize()).isValid();
             if (!IsReadable())
                 continue;
-            Complain(bWasPlaying ? PreviewCode::StreamLost : PreviewCode::ConnectFailed,
-                     MediaModule, iError);
+            Tell(bWasPlaying ? PreviewCode::StreamLost : PreviewCode::ConnectFailed, MediaModule,
+                 iError);
             m_retry = bWasPlaying ? FirstRetry : std::clamp(2 * m_retry, FirstRetry, SlowestRetry);
             WaitForRetry();
         }
@@ -72,18 +72,12 @@ private:
         m_link.Tell([&](ILiveSink& sink) { sink.OnLiveEvent(enumCode, iErrorModule, iErrorCode); });
     }
 
-    void Complain(PreviewCode enumCode, int iErrorModule, int iErrorCode)
-    {
-        m_bComplained = true;
-        Tell(enumCode, iErrorModule, iErrorCode);
-    }
-
     bool WaitForKey()
     {
         using namespace Fundix::Error;
         if (!IsReadable()) {
-            Complain(m_bCloud ? PreviewCode::StreamLost : PreviewCode::StreamEncrypted,
-                     m_bCloud ? Module::Cloud : 0, m_bCloud ? CloudCode::StreamKeyNeeded : 0);
+            Tell(m_bCloud ? PreviewCode::StreamLost : PreviewCode::StreamEncrypted,
+                 m_bCloud ? Module::Cloud : 0, m_bCloud ? CloudCode::StreamKeyNeeded : 0);
         }
         while (!IsReadable() && m_link.Sleep(PollInterval)) {
         }
@@ -159,8 +153,6 @@ private:
         frame.time = m_lastTime = now;
 
         m_link.Tell([&](ILiveSink& sink) { sink.OnLiveFrame(frame); });
-        if (std::exchange(m_bComplained, false))
-            Tell(PreviewCode::Reconnected);
         if (std::exchange(m_size, frame.GetSize()) != frame.GetSize())
             Tell(PreviewCode::PictureSizeKnown);
     }
@@ -171,7 +163,6 @@ private:
     const bool m_bCloud;
     /// Invalid while no pictures arrive.
     QSize m_size;
-    bool m_bComplained = false;
     milliseconds m_retry{0};
     Clock::time_point m_lastShown;
     Millis m_lastTime = 0;

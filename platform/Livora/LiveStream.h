@@ -15,6 +15,7 @@ class ILiveSink
 {
 public:
     virtual void OnLiveFrame(const Sonavi::Frame& frame) = 0;
+    /// `PictureSizeKnown` when pictures begin or change their size, and else why there are none.
     virtual void OnLiveEvent(PreviewCode enumCode, int iErrorModule, int iErrorCode) = 0;
 
 protected:

@@ -11,6 +11,8 @@ namespace {
 
 /// A source that says nothing for so long counts as lost.
 constexpr std::chrono::seconds Patience{5};
+/// Seeking goes by decoding time, which for the first picture lies before its own.
+constexpr Millis BeforeStart = -4 * Second;
 
 } // namespace
 
@@ -60,7 +62,7 @@ void CDemuxer::SeekKey(Millis time)
     // A file without an index lands between two key pictures, so go back until one lies early
     // enough.
     for (Millis back = 0;; back = 2 * back + Second) {
-        const Millis target = std::max<Millis>(time - back, -Second);
+        const Millis target = std::max<Millis>(time - back, BeforeStart);
         const std::int64_t iStamp =
             m_iOrigin + av_rescale_q(target, MillisTimeBase, m_pStream->time_base);
         Arm();
@@ -74,7 +76,7 @@ void CDemuxer::SeekKey(Millis time)
             m_bHeld = Fetch();
         } while (m_bHeld && !(m_pPacket->flags & AV_PKT_FLAG_KEY));
         const bool bEarlyEnough = m_bHeld && ToMillis(m_pPacket->pts).value_or(0) <= time;
-        if (bEarlyEnough || target < 0 || m_stop.IsStopped())
+        if (bEarlyEnough || target == BeforeStart || m_stop.IsStopped())
             return;
     }
 }
