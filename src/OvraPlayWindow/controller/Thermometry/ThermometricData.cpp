@@ -1,0 +1,102 @@
+#include "OvraPlayWindow/controller/Thermometry/ThermometricData.h"
+
+#include "OvraPlayWindow/controller/Thermometry/RuleShape.h"
+
+#include <algorithm>
+#include <cstring>
+
+using OvraPlayWindow::IsUnset;
+using Sonavi::ThermometryBlock;
+using Sonavi::ThermometryRule;
+
+namespace {
+
+float RoundToTenth(float fValue)
+{
+    return QString::number(fValue, 'f', 1).toFloat();
+}
+
+} // namespace
+
+CThermometricData::CThermometricData()
+{
+    qRegisterMetaType<QMap<int, QPolygon>>("QMap<int,QPolygon>");
+}
+
+void CThermometricData::SetVideoSize(int iWidth, int iHeight)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_sizeVideo = {iWidth, iHeight};
+}
+
+void CThermometricData::ParseThermometricData(const void* pData, int iLength)
+{
+    if (!pData)
+        return;
+    QMutexLocker locker(&m_mutex);
+    m_struBlock = {};
+    if (iLength <= 0)
+        return;
+    std::memcpy(&m_struBlock, pData, std::min<std::size_t>(iLength, sizeof m_struBlock));
+    auto deliver = [this, mapRects = MakePolygons(), uClearCount = m_uClearCount.load()] {
+        if (uClearCount == m_uClearCount)
+            emit SignalRealRect(mapRects);
+    };
+    locker.unlock();
+    QMetaObject::invokeMethod(this, std::move(deliver));
+}
+
+QMap<int, QPolygon> CThermometricData::MakePolygons() const
+{
+    constexpr float Scale = ThermometryRule::Scale;
+    QMap<int, QPolygon> mapRects;
+    for (int iSlot = 0; iSlot < ThermometryBlock::MaxRules; ++iSlot) {
+        const ThermometryRule& rule = m_struBlock.rules[iSlot];
+        QPolygon polygon;
+        for (int i = 0; i < std::min(rule.iPointCount, ThermometryRule::MaxPoints); ++i)
+            OvraPlayWindow::AppendRulePoint(polygon, rule.points[i].x / Scale,
+                                            rule.points[i].y / Scale, m_sizeVideo);
+        if (polygon.isEmpty())
+            continue;
+        mapRects.insert(iSlot, polygon);
+        // A count of 0 is never reached, so that all slots are read.
+        if (mapRects.size() == m_struBlock.uRuleCount)
+            break;
+    }
+    return mapRects;
+}
+
+TemperatureInfoStruct CThermometricData::GetTemperatureInfo(int iSlot) const
+{
+    TemperatureInfoStruct info;
+    if (iSlot < 0 || iSlot >= ThermometryBlock::MaxRules)
+        return info;
+    const QMutexLocker locker(&m_mutex);
+    const ThermometryRule& rule = m_struBlock.rules[iSlot];
+    info.iUnit = m_struBlock.iUnit;
+    info.iRuleType = rule.iKind;
+
+    const auto take = [&info](float& fTarget, float fValue) {
+        if (IsUnset(fValue))
+            return;
+        fTarget = RoundToTenth(fValue);
+        info.bInvalid = false;
+    };
+    if (rule.iKind == Sonavi::RuleKind::Point) {
+        take(info.fCurrentTemperature, rule.fAverage);
+        return info;
+    }
+    take(info.fMaxTemperature, rule.fMax);
+    take(info.fMinTemperature, rule.fMin);
+    take(info.fAverageTemperature, rule.fAverage);
+    if (rule.iKind == Sonavi::RuleKind::Region)
+        take(info.fTemperatureDiff, rule.fDifference);
+    return info;
+}
+
+void CThermometricData::Clear()
+{
+    const QMutexLocker locker(&m_mutex);
+    m_struBlock = {};
+    ++m_uClearCount;
+}
