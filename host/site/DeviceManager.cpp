@@ -76,6 +76,14 @@ bool CDeviceManager::GetDeviceStruct(const StrGUID& strGUID, DeviceStruct& struD
     return pDevice != nullptr;
 }
 
+bool CDeviceManager::GetDeviceStructByID(ID idDevice, DeviceStruct& struDevice) const
+{
+    const CDevice* pDevice = Find(idDevice);
+    if (pDevice)
+        struDevice = pDevice->GetDeviceStruct();
+    return pDevice != nullptr;
+}
+
 CDevice* CDeviceManager::FindByGUID(const StrGUID& strGUID) const
 {
     for (CDevice* pDevice : GetAll()) {

@@ -28,6 +28,7 @@ public:
     CDevice* GetDeviceByID(ID idDevice, int iDeviceType) override;
     bool GetDeviceStruct(const ovraclient::StrGUID& strGUID,
                          ovraclient::DeviceStruct& struDevice) const override;
+    bool GetDeviceStructByID(ID idDevice, ovraclient::DeviceStruct& struDevice) const override;
 
 private:
     CDevice* FindByGUID(const ovraclient::StrGUID& strGUID) const;

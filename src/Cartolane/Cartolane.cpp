@@ -4,6 +4,7 @@
 #include "Cartolane/data/AbstractDBOperation.h"
 #include "Cartolane/data/DBCheckImpl.h"
 #include "Cartolane/data/EmapMgr.h"
+#include "Cartolane/ui/alarm/AlarmPictureLoader.h"
 #include "Cartolane/ui/alarm/HotspotAlarmListener.h"
 #include "Cartolane/ui/alarm/HotzoneAlarmListener.h"
 #include "Cartolane/ui/page/EmapInfo.h"
@@ -63,6 +64,7 @@ void CCartolane::UninitPlugin()
         pEmapInfo->ReleaseModel();
     CHotspotAlarmListener::Instance()->Reset();
     CHotzoneAlarmListener::Instance()->Reset();
+    CAlarmPictureLoader::Instance()->Reset();
     CEmapMgr::Instance()->Uninit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cartolane/ui/alarm/AlarmPictureLoader.h"
 #include "Cartolane/ui/alarm/HotspotAlarmListener.h"
 #include "Cartolane/ui/alarm/HotzoneAlarmListener.h"
 #include "support/MapDataFixture.h"
@@ -19,6 +20,7 @@ public:
     {
         Cartolane::CHotspotAlarmListener::Instance()->Reset();
         Cartolane::CHotzoneAlarmListener::Instance()->Reset();
+        Cartolane::CAlarmPictureLoader::Instance()->Reset();
     }
 
     /// Until every tree shows all changes so far.

@@ -84,6 +84,7 @@ CRefPtr<CEmap> CEmapMgr::Adopt(const EmapRecord& record, ovraclient::IGroup& gro
 {
     const CRefPtr pEmap(new CEmap(record, group, *this));
     m_maps.Insert(pEmap);
+    m_bLinksStale = true;
     return pEmap;
 }
 
@@ -126,17 +127,29 @@ bool CEmapMgr::GetAllEmaps(List& vcEmaps) const
 
 CRefPtr<CHotZone> CEmapMgr::GetLinkedHotZone(int iEmapID) const
 {
-    for (const CRefPtr<CEmap>& pEmap : m_maps.GetAll()) {
-        if (pEmap->GetID() == iEmapID)
-            continue;
-        if (CRefPtr<CHotZone> pHotZone = pEmap->GetHotZoneLeadingTo(iEmapID))
-            return pHotZone;
+    const CRefPtr<CEmap> pLinking = GetEmap(GetLinkingEmapID(iEmapID));
+    return pLinking ? pLinking->GetHotZoneLeadingTo(iEmapID) : nullptr;
+}
+
+int CEmapMgr::GetLinkingEmapID(int iEmapID) const
+{
+    const std::lock_guard lock(m_linksMutex);
+    if (m_bLinksStale.exchange(false)) {
+        m_linkingEmapIDs.clear();
+        for (const CRefPtr<CEmap>& pEmap : m_maps.GetAll()) {
+            for (const CRefPtr<CHotZone>& pHotZone : pEmap->HotZones().Snapshot()) {
+                if (pHotZone->GetLinkedEmapID() != pEmap->GetID())
+                    m_linkingEmapIDs.emplace(pHotZone->GetLinkedEmapID(), pEmap->GetID());
+            }
+        }
     }
-    return nullptr;
+    const auto it = m_linkingEmapIDs.find(iEmapID);
+    return it == m_linkingEmapIDs.end() ? NoID : it->second;
 }
 
 void CEmapMgr::OnHotZoneStateChanged(int iLinkedEmapID, Change enumChange)
 {
+    m_bLinksStale = true;
     if (enumChange == Added)
         PostState({iLinkedEmapID, EmapMgrState::HotZoneAdded});
     else if (enumChange == Deleted)

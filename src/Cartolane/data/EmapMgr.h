@@ -3,6 +3,10 @@
 #include "Cartolane/data/Emap.h"
 #include "Fundix/Singleton.h"
 
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+
 namespace Cartolane {
 
 /// The owner of all maps. It watches the host's groups, and deletes the maps of a group that the
@@ -52,6 +56,7 @@ public:
 private:
     /// Under the edit lock, which keeps every other statement out of its transaction.
     bool LoadNewEmaps(List& vcLoaded);
+    int GetLinkingEmapID(int iEmapID) const;
     CRefPtr<CEmap> FindByGroupId(int iGroupID) const;
     CRefPtr<CEmap> Create(int iGroupID, int iParentID, const std::string& strName,
                           const std::string& strPath);
@@ -63,6 +68,12 @@ private:
     /// Set between `Init` and `Uninit`.
     std::atomic<ovraclient::IGroupManager*> m_pHost{nullptr};
     CEntityTable<CEmap> m_maps;
+
+    /// For each linked map, the map whose hot zone leads there: every alarm asks for it. Rebuilt by
+    /// the first query after maps or hot zones have come or gone.
+    mutable std::unordered_map<int, int> m_linkingEmapIDs;
+    mutable std::mutex m_linksMutex;
+    mutable std::atomic<bool> m_bLinksStale{true};
 };
 
 } // namespace Cartolane

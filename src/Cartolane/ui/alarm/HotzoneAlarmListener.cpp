@@ -4,6 +4,16 @@
 
 namespace Cartolane {
 
+namespace {
+
+void MoveFirst(QHash<uint, QString>& from, QHash<uint, QString>& to)
+{
+    const uint nHotspotID = from.cbegin().key();
+    to.insert(nHotspotID, from.take(nHotspotID));
+}
+
+} // namespace
+
 void CHotzoneAlarmListener::AddHotzoneRecord(uint nHotzoneID)
 {
     if (!m_hashZones.contains(nHotzoneID))
@@ -20,7 +30,8 @@ void CHotzoneAlarmListener::RetainHotzones(const std::function<bool(uint)>& exis
     for (uint nHotzoneID : m_hashZones.keys()) {
         if (!exists(nHotzoneID))
             DeleteHotzoneRecord(nHotzoneID);
-        for (uint nHotspotID : m_hashZones.value(nHotzoneID).keys())
+        const Zone zone = m_hashZones.value(nHotzoneID);
+        for (uint nHotspotID : zone.pushedOut.keys() + zone.shown.keys())
             RemoveAlarm(nHotzoneID, nHotspotID);
     }
 }
@@ -35,28 +46,34 @@ void CHotzoneAlarmListener::AddAlarm(uint nHotzoneID, uint nHotspotID, const QSt
     const auto itZone = m_hashZones.find(nHotzoneID);
     if (itZone == m_hashZones.end())
         return;
-    if (!itZone->contains(nHotspotID) && itZone->size() >= MaxAlarmTexts)
-        itZone->erase(itZone->begin());
-    itZone->insert(nHotspotID, strText);
+    itZone->pushedOut.remove(nHotspotID);
+    if (!itZone->shown.contains(nHotspotID) && itZone->shown.size() >= MaxAlarmTexts)
+        MoveFirst(itZone->shown, itZone->pushedOut);
+    itZone->shown.insert(nHotspotID, strText);
 }
 
 void CHotzoneAlarmListener::RemoveAlarm(uint nHotzoneID, uint nHotspotID)
 {
     QList<QString> listText;
     CHotspotAlarmListener::Instance()->GetAlarmTexts(nHotspotID, &listText);
-    if (listText.isEmpty() && m_hashZones.contains(nHotzoneID))
-        m_hashZones[nHotzoneID].remove(nHotspotID);
+    const auto itZone = m_hashZones.find(nHotzoneID);
+    if (!listText.isEmpty() || itZone == m_hashZones.end())
+        return;
+    itZone->shown.remove(nHotspotID);
+    itZone->pushedOut.remove(nHotspotID);
+    if (itZone->shown.isEmpty() && !itZone->pushedOut.isEmpty())
+        MoveFirst(itZone->pushedOut, itZone->shown);
 }
 
 void CHotzoneAlarmListener::ClearAlarm(uint nHotzoneID)
 {
     if (m_hashZones.contains(nHotzoneID))
-        m_hashZones[nHotzoneID].clear();
+        m_hashZones[nHotzoneID] = {};
 }
 
 void CHotzoneAlarmListener::GetAlarmTexts(uint nHotzoneID, QList<QString>* pListText) const
 {
-    pListText->append(m_hashZones.value(nHotzoneID).values());
+    pListText->append(m_hashZones.value(nHotzoneID).shown.values());
 }
 
 } // namespace Cartolane

@@ -35,7 +35,14 @@ private:
     /// By hotspot id.
     using AlarmTexts = QHash<uint, QString>;
 
-    QHash<uint, AlarmTexts> m_hashZones;
+    struct Zone
+    {
+        AlarmTexts shown;
+        /// They come back when the shown ones have ended, or the zone would go quiet too early.
+        AlarmTexts pushedOut;
+    };
+
+    QHash<uint, Zone> m_hashZones;
 };
 
 } // namespace Cartolane
