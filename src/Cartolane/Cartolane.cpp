@@ -8,8 +8,11 @@
 #include "Cartolane/ui/alarm/HotspotAlarmListener.h"
 #include "Cartolane/ui/alarm/HotzoneAlarmListener.h"
 #include "Cartolane/ui/page/EmapInfo.h"
+#include "Cartolane/ui/page/EmapUI.h"
 #include "Fundix/Log.h"
 #include "Strativa/PublicClientController.h"
+
+#include <utility>
 
 namespace Cartolane {
 
@@ -66,6 +69,16 @@ void CCartolane::UninitPlugin()
     CHotzoneAlarmListener::Instance()->Reset();
     CAlarmPictureLoader::Instance()->Reset();
     CEmapMgr::Instance()->Uninit();
+}
+
+void CCartolane::CreateAppUI()
+{
+    m_pAppUI = new CEmapUI(m_pHostClient);
+}
+
+void CCartolane::DestroyAppUI()
+{
+    delete std::exchange(m_pAppUI, nullptr);
 }
 
 bool CCartolane::InitDatabase() const

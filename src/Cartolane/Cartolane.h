@@ -39,14 +39,16 @@ public:
     bool InitPlugin() override;
     void UninitPlugin() override;
 
-    void CreateAppUI() override {}
-    void DestroyAppUI() override {}
-    ovraclient::IAbstractAppUI* GetAppUI() override { return nullptr; }
+    /// An interface made earlier is left alive: the host may still hold its page.
+    void CreateAppUI() override;
+    void DestroyAppUI() override;
+    ovraclient::IAbstractAppUI* GetAppUI() override { return m_pAppUI; }
 
 private:
     bool InitDatabase() const;
 
     ovraclient::IGroupManager* m_pHostClient = nullptr;
+    ovraclient::IAbstractAppUI* m_pAppUI = nullptr;
     std::unique_ptr<ovraclient::IAbstractDBOperation> m_pDBOperation;
 };
 

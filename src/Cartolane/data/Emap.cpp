@@ -92,21 +92,30 @@ bool CEmap::SetViewPos(int iX, int iY)
 
 bool CEmap::SaveAllPositions(const EmapPositions& positions)
 {
-    const auto forEachKind = [&](const auto& holds) {
-        return std::equal(m_hotSpots.begin(), m_hotSpots.end(), positions.hotSpots.begin(), holds)
-               && holds(m_hotZones, positions.hotZones);
+    const auto isComplete = [](const auto& elements, const PositionList& list) {
+        return elements.GetCount() == list.size();
     };
 
     const auto editLock = LockEdits();
     if (!IsAlive())
         return false;
-    if (!forEachKind(
-            [](auto& elements, auto& list) { return elements.GetCount() == list.size(); })) {
+    if (!std::equal(m_hotSpots.begin(), m_hotSpots.end(), positions.hotSpots.begin(), isComplete)
+        || !isComplete(m_hotZones, positions.hotZones)) {
         Fundix::Error::SetLastError(Fundix::Error::Module::Client, PositionCountError);
         return false;
     }
+    return SaveLayout(GetRecord().Scale, positions);
+}
+
+bool CEmap::SaveLayout(double dScale, const EmapPositions& positions)
+{
     return InTransaction([&] {
-        return forEachKind([](auto& elements, auto& list) { return elements.SetPositions(list); });
+        const auto saveKind = [&](HotSpotKind enumKind) {
+            return HotSpots(enumKind).SetPositions(positions.hotSpots[IndexOf(enumKind)]);
+        };
+        return SetScale(dScale)
+               && std::all_of(AllHotSpotKinds.begin(), AllHotSpotKinds.end(), saveKind)
+               && m_hotZones.SetPositions(positions.hotZones);
     });
 }
 

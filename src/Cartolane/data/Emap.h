@@ -55,6 +55,8 @@ public:
     /// In one transaction. Each list must be as long as the map has elements of its kind; ids
     /// that are gone are passed over.
     bool SaveAllPositions(const EmapPositions& positions);
+    /// The scale and any of the positions, in one transaction; ids that are gone are passed over.
+    bool SaveLayout(double dScale, const EmapPositions& positions);
 
     CHotSpotMgr& HotSpots(HotSpotKind enumKind) { return m_hotSpots[IndexOf(enumKind)]; }
     const CHotSpotMgr& HotSpots(HotSpotKind enumKind) const

@@ -53,6 +53,17 @@ bool CEmapMgrInterface::ModifyEmapPath(int iEmapID, const QString& strPath)
     return pEmap && pEmap->SetMapFilePath(ConvertFromUnicode(strPath));
 }
 
+bool CEmapMgrInterface::GetAllPicturePaths(QList<QString>& listPaths)
+{
+    const auto editLock = LockEdits();
+    std::vector<EmapRecord> vcRecords;
+    if (!SelectAllEmaps(vcRecords))
+        return false;
+    for (const EmapRecord& record : vcRecords)
+        listPaths.append(Tesselkit::ConvertToUnicode(record.MapFilePath));
+    return true;
+}
+
 bool CEmapMgrInterface::WriteLockScaleToDB(int iEmapID, bool bLocked)
 {
     const auto pEmap = GetEmapById(iEmapID);
@@ -69,6 +80,12 @@ bool CEmapMgrInterface::WriteViewPosToDB(int iEmapID, int iX, int iY)
 {
     const auto pEmap = GetEmapById(iEmapID);
     return pEmap && pEmap->SetViewPos(iX, iY);
+}
+
+bool CEmapMgrInterface::WriteLayoutToDB(int iEmapID, double dScale, const EmapPositions& positions)
+{
+    const auto pEmap = GetEmapById(iEmapID);
+    return pEmap && pEmap->SaveLayout(dScale, positions);
 }
 
 bool CEmapMgrInterface::WriteAllElementPosToDB(int iEmapID, const EmapPositions& positions)

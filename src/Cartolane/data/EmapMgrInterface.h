@@ -28,9 +28,13 @@ public:
     static bool GetEmapInfo(int iEmapID, EmapBriefInfo* pInfo);
     static bool ModifyEmapName(int iEmapID, const QString& strName);
     static bool ModifyEmapPath(int iEmapID, const QString& strPath);
+    /// Of every map in the database, those of groups that the host does not know included.
+    static bool GetAllPicturePaths(QList<QString>& listPaths);
     static bool WriteLockScaleToDB(int iEmapID, bool bLocked);
     static bool WriteScaleToDB(int iEmapID, double dScale);
     static bool WriteViewPosToDB(int iEmapID, int iX, int iY);
+    /// See `CEmap::SaveLayout`.
+    static bool WriteLayoutToDB(int iEmapID, double dScale, const EmapPositions& positions);
     /// See `CEmap::SaveAllPositions`.
     static bool WriteAllElementPosToDB(int iEmapID, const EmapPositions& positions);
     static bool WriteAllElementPosToDB(int iEmapID, const PositionList& cameras,

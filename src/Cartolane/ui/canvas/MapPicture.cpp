@@ -1,5 +1,6 @@
 #include "Cartolane/ui/canvas/MapPicture.h"
 
+#include "Cartolane/data/EmapMgrInterface.h"
 #include "Tesselkit/Utility.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTime>
+
+#include <algorithm>
 
 namespace Cartolane {
 
@@ -77,6 +80,18 @@ QString StoreMapPicture(const QImage& picture, const QTime& time)
         return {};
     }
     return file.fileName();
+}
+
+void RemoveMapPictureIfUnused(const QString& strPath)
+{
+    const QFileInfo file(strPath);
+    QList<QString> listUsed;
+    if (!file.isFile() || file.dir().canonicalPath() != QDir(MapPictureFolder()).canonicalPath()
+        || !CEmapMgrInterface::GetAllPicturePaths(listUsed))
+        return;
+    const auto isThisFile = [&](const QString& strUsed) { return QFileInfo(strUsed) == file; };
+    if (std::none_of(listUsed.begin(), listUsed.end(), isThisFile))
+        QFile::remove(strPath);
 }
 
 } // namespace Cartolane

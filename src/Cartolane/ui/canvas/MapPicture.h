@@ -18,4 +18,8 @@ QString MapPictureFolder();
 /// the copy's path; empty on failure.
 QString StoreMapPicture(const QImage& picture, const QTime& time);
 
+/// Removes the file if it lies in that folder and no map names it. A stored path may come from an
+/// imported database, and may name anything.
+void RemoveMapPictureIfUnused(const QString& strPath);
+
 } // namespace Cartolane

@@ -1,0 +1,185 @@
+#include "Cartolane/ui/page/ElectronicMap.h"
+
+#include "Cartolane/ui/canvas/EMapNode.h"
+#include "Strativa/ClientConfigManager.h"
+#include "Strativa/PublicClientController.h"
+#include "ui_ElectronicMap.h"
+
+#include <QKeyEvent>
+
+using Strativa::ClientController;
+using Strativa::CPublicClientController;
+
+namespace Cartolane {
+
+namespace {
+
+constexpr int MaxSearchLength = 64;
+
+constexpr char ShrinkButtonStyle[] =
+    "border-image: url(:/OvraClient/Split/Images/Public/Control/Split/%1); border:none;";
+constexpr char ModeButtonStyle[] =
+    "QToolButton{border-image: url(:/OvraClient/eMap/Images/eMap/MapViewPushBtn.png);}"
+    "QToolButton:hover,pressed{"
+    "border-image: url(:/OvraClient/eMap/Images/eMap/MapViewPushBtnPressed.png);}"
+    "QToolButton{color: %1;}";
+
+bool IsDarkSkin(const std::string& strName)
+{
+    return strName == "BlackRedSkin" || strName == "BlueSkin" || strName == "GreenSkin";
+}
+
+} // namespace
+
+CElectronicMap::CElectronicMap(QWidget* pParent)
+    : QFrame(pParent), m_ui(std::make_unique<Ui::CElectronicMapClass>())
+{
+    m_ui->setupUi(this);
+    InitUI();
+    SetSkin();
+    ConnectControls();
+
+    m_reloadTimer.setSingleShot(true);
+    connect(&m_reloadTimer, &QTimer::timeout, this, &CElectronicMap::OnReloadDue);
+    m_writeTimer.setSingleShot(true);
+    connect(&m_writeTimer, &QTimer::timeout, this, &CElectronicMap::WriteQueuedPositions);
+}
+
+CElectronicMap::~CElectronicMap()
+{
+    ClosePreviewsAndPlayback();
+    SaveLayout();
+    m_ui->m_pEmapView->GetMapNode()->FlushPos();
+    // The tree and its models go after our members.
+    DisconnectTreeModel();
+}
+
+void CElectronicMap::InitUI()
+{
+    m_ui->m_pGroupsTree->setStyleSheet("QFrame{border:none;}");
+    m_ui->m_pLocationViewWidget->SetView(m_ui->m_pGroupsTree);
+    m_ui->m_pLabelWarnInfo->move(m_ui->m_pBtnAddMap->pos());
+    m_ui->m_pEmapView->HideRoveOrSelectBtn();
+    m_ui->m_PBtnShowHistory->setIcon(QIcon(":/OvraClient/eMap/Images/eMap/HistoreAlarm.png"));
+
+    m_ui->m_pSearchLineEdit->SetMaxLineEditLength(MaxSearchLength);
+    m_ui->m_pSearchLineEdit->setToolTip(tr("Use multiple keywords separated by spaces."));
+    m_ui->m_pSearchLineEdit->setPlaceholderText(tr("Search hotspot..."));
+
+    OnSupportDeviceTypeUpdated();
+    m_ui->m_BtnParentMap->hide();
+    m_ui->m_pBtnViewMap->hide();
+    m_ui->m_pBtnEditEMap->hide();
+    m_ui->m_EditPreviewCheckBox->setText(tr("Quit Edit"));
+}
+
+void CElectronicMap::ConnectControls()
+{
+    using Page = CElectronicMap;
+    const auto onClick = [this](QAbstractButton* pButton, auto slot) {
+        connect(pButton, &QAbstractButton::clicked, this, slot);
+    };
+    onClick(m_ui->m_pBtnShrink, &Page::OnBtnShrinkClicked);
+    onClick(m_ui->m_EditPreviewCheckBox, &Page::OnBtnViewOrEditMapClicked);
+    onClick(m_ui->m_pBtnAddMap, &Page::OnBtnAddMapClicked);
+    onClick(m_ui->m_pBtnModifyMap, &Page::OnBtnModifyMapClicked);
+    onClick(m_ui->m_pBtnRemoveMap, &Page::OnBtnRemoveMapClicked);
+    onClick(m_ui->m_pBtnAddCameraHotspot, [this] { AddElements(CameraDialog); });
+    onClick(m_ui->m_pBtnAddAlarmInHotspot, [this] { AddElements(AlarmInputDialog); });
+    onClick(m_ui->m_pBtnAddAlarmRegion, [this] { AddElements(RegionDialog); });
+    onClick(m_ui->m_pBtnAddDoorHotspot, [this] { AddElements(DoorDialog); });
+    onClick(m_ui->m_pBtnAddAlarmOutHotspot, [this] { AddElements(AlarmOutputDialog); });
+    onClick(m_ui->m_pBtnAddHotRegion, [this] { AddElements(HotRegionDialog); });
+    onClick(m_ui->m_pBtnModify, &Page::OnModifyElement);
+    onClick(m_ui->m_pBtnRemove, &Page::OnDeleteElement);
+    onClick(m_ui->m_BtnParentMap, &Page::OnGotoParentMap);
+    onClick(m_ui->m_BtnParentViewMap, &Page::OnGotoParentMap);
+
+    CEmapView* pView = m_ui->m_pEmapView;
+    connect(pView->GetMapNode(), &CEMapNode::SignalWriteMapPosToDB, this, &Page::OnWriteMapPosToDB);
+    connect(pView->GetMapNode(), &CEMapNode::SignalDroptoAdd, this, &Page::OnDroptoAdd);
+    connect(pView, &CEmapView::SignalEmapScaleChanged, this, &Page::OnMapScaleChanged);
+    // Queued, so that the dialog does not run inside the canvas's handling of the mouse.
+    connect(pView, &CEmapView::SignalEmapDBClicked, this, &Page::OnBtnModifyMapClicked,
+            Qt::QueuedConnection);
+
+    using Tesselkit::CSearchLineEdit;
+    connect(m_ui->m_pGroupsTree, &CEmapTreeView::PressedSig, this, &Page::OnGroupClicked);
+    connect(m_ui->m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &Page::OnClickSearch);
+    connect(m_ui->m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this,
+            &Page::OnFilterChanged);
+
+    connect(ClientController(), &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
+            &Page::OnSupportDeviceTypeUpdated);
+    connect(ClientController(), &CPublicClientController::SignalACSDataChanged, this,
+            &Page::OnACSDeviceChanged);
+    connect(ClientController(), &CPublicClientController::SignalSelectIndex, m_ui->m_pGroupsTree,
+            &CEmapTreeView::OnSetTreeItemSelected);
+}
+
+void CElectronicMap::SetSkin()
+{
+    using namespace Strativa;
+    if (const auto config = CClientConfigManager::GetClientConfig(ClientConfigKey::Skin)) {
+        m_ui->m_EditPreviewCheckBox->setStyleSheet(
+            QString(ModeButtonStyle)
+                .arg(IsDarkSkin(config->strSkinName) ? "white" : "rgb(0, 0, 0)"));
+    }
+}
+
+void CElectronicMap::OnBtnShrinkClicked()
+{
+    const bool bShow = m_ui->m_pFrameGroupTree->isHidden();
+    m_ui->m_pBtnShrink->setStyleSheet(
+        QString(ShrinkButtonStyle).arg(bShow ? "SepHide.png" : "SepShow.png"));
+    m_ui->m_pFrameGroupTree->setVisible(bShow);
+}
+
+void CElectronicMap::OnSupportDeviceTypeUpdated()
+{
+    m_ui->m_pBtnAddAlarmRegion->setVisible(ClientController()->IsSupportAlarmHost());
+}
+
+void CElectronicMap::OnACSDeviceChanged(int nDevcount)
+{
+    m_ui->m_pBtnAddDoorHotspot->setVisible(nDevcount > 0);
+}
+
+void CElectronicMap::HideHistoryFrame() {}
+
+void CElectronicMap::SetVideoWindowsHidden(bool bHidden)
+{
+    emit SignalHidenHistoryPlackBack(bHidden);
+}
+
+bool CElectronicMap::CloseAllPreviews()
+{
+    return false;
+}
+
+void CElectronicMap::ClosePreviewsAndPlayback()
+{
+    CloseAllPreviews();
+    emit SignalHistoryPlackBackColse();
+}
+
+void CElectronicMap::showEvent(QShowEvent*)
+{
+    SelectFirstGroup();
+    if (!m_bEditMode)
+        SetVideoWindowsHidden(false);
+}
+
+void CElectronicMap::hideEvent(QHideEvent*)
+{
+    SetVideoWindowsHidden(true);
+}
+
+void CElectronicMap::keyPressEvent(QKeyEvent* pEvent)
+{
+    const bool bReturn = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+    if (!bReturn || !m_ui->m_pSearchLineEdit->LineEditHasFocus())
+        QFrame::keyPressEvent(pEvent);
+}
+
+} // namespace Cartolane

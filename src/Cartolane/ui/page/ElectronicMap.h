@@ -1,0 +1,194 @@
+#pragma once
+
+#include "Cartolane/ui/page/ElementPool.h"
+#include "Cartolane/ui/page/MapEdit.h"
+#include "ovraclient/Rights.h"
+
+#include <QFrame>
+#include <QPersistentModelIndex>
+#include <QTimer>
+
+#include <memory>
+
+namespace Ui {
+class CElectronicMapClass;
+}
+
+namespace Cartolane {
+
+class CEMapAddElement;
+class CEMapElementNode;
+class CEmapMgrModel;
+class CHotspotNode;
+class CHotzoneNode;
+struct EmapBriefInfo;
+struct EmapHotspotInfo;
+struct EmapHotzoneInfo;
+
+/// The map page: the tree of groups, the map of the current one, and the tool bar. In view mode it
+/// shows alarms, in edit mode it changes the map. An edit goes to the data only; the canvas catches
+/// up when the tree model reports it. GUI thread only.
+class CElectronicMap : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CElectronicMap(QWidget* pParent = nullptr);
+    ~CElectronicMap() override;
+
+    /// The model must outlive its use here. The current group stays the current one.
+    void SetTreeModel(CEmapMgrModel* pModel);
+
+    // What the host tells its page.
+    void HideHistoryFrame();
+    /// Ends editing for an operator who has no right to it.
+    void ApplyEditRight();
+    /// Always answers false.
+    bool CloseAllPreviews();
+    void ClosePreviewsAndPlayback();
+    void ClosePreviewsOnExit() { ClosePreviewsAndPlayback(); }
+
+    /// Whether the text contains every one of the blank-separated keywords, in the same case.
+    static bool MatchKeywords(const QString& strKeywords, const QString& strText);
+
+signals:
+    void SignalHidenHistoryPlackBack(bool bHidden);
+    void SignalHistoryPlackBackColse();
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+private:
+    /// What is selected once a reload is done.
+    enum class Reselect { Nothing, LastHotspot, LastHotzone };
+
+    // ElectronicMap.cpp: construction, and the frame around the map.
+    void InitUI();
+    void ConnectControls();
+    void SetSkin();
+    void OnBtnShrinkClicked();
+    void OnSupportDeviceTypeUpdated();
+    void OnACSDeviceChanged(int nDevcount);
+    /// The video windows that float over the map, which make way for editing and for other pages.
+    void SetVideoWindowsHidden(bool bHidden);
+
+    // ElectronicMapModes.cpp: viewing and editing.
+    bool CheckEditRight(
+        ovraclient::ShowNoPrivilegeWay enumWay = ovraclient::ShowNoPrivilegeWay::Message);
+    void OnBtnViewOrEditMapClicked();
+    void OnBtnViewMapClicked();
+    void OnBtnEditMapClicked();
+    void EnterEditMode();
+    void SetEditMode(bool bEdit);
+    void UpdateToolButtonState();
+    void UpdateParentMapButtons();
+
+    // ElectronicMapNavigation.cpp: which group is current.
+    void SelectFirstGroup();
+    void ShowGroup(const QModelIndex& miGroup, bool bEdit);
+    void GotoRow(const QModelIndex& miRow);
+    /// Moves the tree's cursor without the effects of a click.
+    void SetTreeCursor(const QModelIndex& miRow);
+    QModelIndex GetCurrentGroupIndex() const;
+    void OnGroupClicked(const QModelIndex& miCurrent);
+    void OnCurrentSelectionChanged(const QModelIndex& miCurrent);
+    void OnGotoLinkMap();
+    void OnGotoParentMap();
+    void OnTreeModelDataChanged(const QModelIndex& miTopLeft);
+    void OnTreeModelRowsInserted(const QModelIndex& miParent, int iFirst);
+    void OnTreeModelRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst);
+    void OnGroupAboutToBeRemoved(const QModelIndex& miGroup);
+    void DisconnectTreeModel();
+
+    // ElectronicMapSearch.cpp
+    void OnClickSearch() { SearchHotspot(false); }
+    void OnFilterChanged() { SearchHotspot(true); }
+    void SearchHotspot(bool bFromCurrent);
+    QModelIndex FindHotspotRow(const QString& strKeywords, bool bFromCurrent) const;
+    QModelIndex GetNextTreeIndex(const QModelIndex& mi) const;
+
+    // ElectronicMapMaps.cpp: adding, modifying and removing the current group's map.
+    void OnBtnAddMapClicked();
+    void OnBtnModifyMapClicked();
+    void ModifyMap(const CMapEdit& edit, const QString& strName, const QString& strPath);
+    void OnBtnRemoveMapClicked();
+    CMapEdit BeginEdit() const { return {m_nCurrentEmapID, GetCurrentGroupName()}; }
+    std::string GetEmapNameByID(int nEmapID) const;
+    std::string GetCurrentEmapName() const { return GetEmapNameByID(m_nCurrentEmapID); }
+    std::string GetCurrentGroupName() const;
+
+    // ElectronicMapCanvas.cpp: filling the canvas, and storing its layout.
+    /// Saves the map that is on the canvas, and shows the current group's.
+    void LoadCurrentEmap();
+    /// The same a moment later, once for a burst of changes.
+    void ScheduleReload(Reselect enumReselect = Reselect::Nothing);
+    void OnReloadDue();
+    bool LoadCanvas(const EmapBriefInfo& info);
+    void LoadHotspotItems(const QList<EmapHotspotInfo>& list);
+    void LoadHotzoneItems(const QList<EmapHotzoneInfo>& list);
+    CHotspotNode* CreateHotspotItem();
+    CHotzoneNode* CreateHotzoneItem();
+    void AdoptItem(CEMapElementNode* pItem);
+
+    // ElectronicMapLayout.cpp: storing zoom and positions.
+    /// Whether the canvas holds a map that still exists. Nothing is stored otherwise.
+    bool IsCanvasLive() const;
+    void SaveLayout();
+    void WriteQueuedPositions();
+    void WriteHotspotPosToDB(int iNO, double dX, double dY);
+    void WriteHotRegionPosToDB(int iNO, double dX, double dY);
+    void OnMapScaleChanged() { SaveLayout(); }
+    void OnWriteMapPosToDB(double dX, double dY);
+
+    // ElectronicMapSelection.cpp
+    void HotspotClicked(int iNO, bool bCtrl);
+    void HotRegionClicked(int iNO, bool bCtrl);
+    void ClearSelection();
+    void SelectHotspotOfRow(const QModelIndex& miRow);
+    void SelectLastHotspotNamed(const QString& strName);
+    void SelectHotzoneByLinkedEmap(int nEmapID);
+    /// The row of the item's resource, or of the map that it leads to.
+    QModelIndex FindBoundRow(const CEMapElementNode& item) const;
+
+    // ElectronicMapAdding.cpp
+    void AddElements(DialogKind enumKind);
+    void ReportNoFreeElement(DialogKind enumKind);
+    void OnDroptoAdd(int iGroup, int iStream, int iPosX, int iPosY);
+
+    // ElectronicMapEditing.cpp: modifying and deleting elements.
+    void OnModifyElement();
+    bool PrepareModifyDialog(CEMapAddElement& dialog, const CEMapElementNode& item);
+    void ShowChangesLive(const CEMapAddElement& dialog, const CMapEdit& edit,
+                         const PickedElement& element);
+    /// `nNewID` differs from the element's own id when it was bound to something else.
+    void OnElementModified(const CMapEdit& edit, const PickedElement& element,
+                           const ElementInfoStruct& info, int nNewID);
+    /// Null when the element is not on the canvas any more.
+    CEMapElementNode* FindItem(const CMapEdit& edit, const PickedElement& element) const;
+    void OnDeleteElement();
+
+    const std::unique_ptr<Ui::CElectronicMapClass> m_ui;
+    bool m_bEditMode = true;
+
+    CEmapMgrModel* m_pEmapMgrModel = nullptr;
+    /// The row of the group whose map is on show.
+    QPersistentModelIndex m_miCurrent;
+    bool m_bMovingTreeCursor = false;
+    /// The map of that group, even when its picture cannot be shown.
+    int m_nCurrentEmapID = NoID;
+    /// The map whose picture and items the canvas holds.
+    CRefPtr<CEmap> m_pLoadedEmap;
+
+    CElementPool<CHotspotNode> m_hotspots;
+    CElementPool<CHotzoneNode> m_hotzones;
+
+    QTimer m_reloadTimer;
+    Reselect m_enumReselect = Reselect::Nothing;
+    /// The moves that were reported in this pass of the event loop, to be written together.
+    EmapPositions m_queuedPositions;
+    QTimer m_writeTimer;
+};
+
+} // namespace Cartolane

@@ -1,0 +1,171 @@
+#include "Cartolane/ui/page/ElectronicMap.h"
+
+#include "Cartolane/ui/canvas/EMapAddElement.h"
+#include "Cartolane/ui/canvas/HotspotNode.h"
+#include "Cartolane/ui/canvas/HotzoneNode.h"
+#include "Cartolane/ui/page/ModalDialog.h"
+#include "Cartolane/ui/page/tree/EmapMgrModel.h"
+#include "Tesselkit/WarningDlg.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using Tesselkit::CWarningDlg;
+
+namespace Cartolane {
+
+namespace {
+
+PickedElement Pick(const CEMapElementNode& item)
+{
+    return {&KindOfItem(item.GetElementType()), item.GetOwnID(), item.GetBoundID(), item.GetName()};
+}
+
+template <class Pool>
+void PickSelected(const Pool& pool, std::vector<PickedElement>& vcElements)
+{
+    for (const CEMapElementNode* pItem : pool) {
+        if (pItem->IsHighlighted())
+            vcElements.push_back(Pick(*pItem));
+    }
+}
+
+void SetLook(CEMapElementNode* pItem, const ElementInfoStruct& info)
+{
+    if (!pItem)
+        return;
+    pItem->SetName(info.strName);
+    pItem->SetColor(info.color);
+    pItem->SetIconIndex(info.iIconIndex);
+}
+
+/// At the item's right edge, unless the dialog would then leave the screen.
+QPoint GetElementDialogPos(const CEMapElementNode& item, const QSize& sizeDialog)
+{
+    QPointF ptItem;
+    int iWidth = 0;
+    int iHeight = 0;
+    item.GetGlobalPosition(&ptItem, &iWidth, &iHeight);
+    const QSize sizeRoom = QGuiApplication::primaryScreen()->size() - sizeDialog;
+    return {qMin(int(ptItem.x()), sizeRoom.width()), qMin(int(ptItem.y()), sizeRoom.height())};
+}
+
+} // namespace
+
+void CElectronicMap::OnModifyElement()
+{
+    if (!CheckEditRight())
+        return;
+    CEMapElementNode* pItem = m_hotzones.GetCurrent();
+    if (!pItem)
+        pItem = m_hotspots.GetCurrent();
+    if (!pItem)
+        return;
+
+    // A reload may give the item to another element while the dialog is open.
+    const CMapEdit edit = BeginEdit();
+    const PickedElement element = Pick(*pItem);
+    const ElementInfoStruct before{element.nBoundID, element.strName, pItem->GetColor(),
+                                   pItem->GetIconIndex()};
+    CModalDialog<CEMapAddElement> dialog(element.pKind->enumDialogKind, this);
+    if (!PrepareModifyDialog(*dialog, *pItem))
+        return;
+    SaveLayout();
+    ShowChangesLive(*dialog, edit, element);
+    if (!dialog.Run()) {
+        if (dialog)
+            SetLook(FindItem(edit, element), before);
+        return;
+    }
+
+    const ElementInfoStruct after{dialog->GetElementInfoMap().first().nElementID, dialog->GetName(),
+                                  dialog->GetColor(), dialog->GetIconIndex()};
+    if (const int nNewID = edit.Modify(element, after); nNewID != NoID)
+        OnElementModified(edit, element, after, nNewID);
+    else if (FindItem(edit, element))
+        LoadCurrentEmap();
+}
+
+bool CElectronicMap::PrepareModifyDialog(CEMapAddElement& dialog, const CEMapElementNode& item)
+{
+    const bool bHotzone = item.GetElementType() == ElementType::Hotzone;
+    dialog.SetTitle(bHotzone ? tr("Modify HotRegion") : tr("Modify Hotspot"));
+    if (!dialog.FillElementTable(m_pEmapMgrModel, m_miCurrent, FindBoundRow(item))) {
+        if (bHotzone)
+            ReportNoFreeElement(HotRegionDialog);
+        return false;
+    }
+    dialog.SetColorAndIcon(item.GetColor(), item.GetIconIndex());
+    if (!dialog.SetModifyElement(item.GetBoundID(), item.GetName()))
+        return false;
+    dialog.setGeometry({GetElementDialogPos(item, dialog.size()), dialog.size()});
+    return true;
+}
+
+void CElectronicMap::ShowChangesLive(const CEMapAddElement& dialog, const CMapEdit& edit,
+                                     const PickedElement& element)
+{
+    const auto follow = [&](auto signal, auto setter) {
+        connect(&dialog, signal, this, [this, edit, element, setter](int, const auto& value) {
+            if (CEMapElementNode* pItem = FindItem(edit, element))
+                (pItem->*setter)(value);
+        });
+    };
+    follow(&CEMapAddElement::SingalElementColorChange, &CEMapElementNode::SetColor);
+    follow(&CEMapAddElement::SingalElementIconChange, &CEMapElementNode::SetIconIndex);
+    follow(&CEMapAddElement::SingalElementNameChange, &CEMapElementNode::SetName);
+}
+
+void CElectronicMap::OnElementModified(const CMapEdit& edit, const PickedElement& element,
+                                       const ElementInfoStruct& info, int nNewID)
+{
+    CEMapElementNode* pItem = FindItem(edit, element);
+    if (!pItem)
+        return;
+    SetLook(pItem, info);
+    if (!element.pKind->hotspotKind) {
+        SelectHotzoneByLinkedEmap(info.nElementID);
+        return;
+    }
+    if (element.pKind->hotspotKind == HotSpotKind::Camera && nNewID != element.nOwnID)
+        pItem->ClearAlarm();
+    GotoRow(FindBoundRow(*pItem));
+}
+
+CEMapElementNode* CElectronicMap::FindItem(const CMapEdit& edit, const PickedElement& element) const
+{
+    if (!edit.IsMapAlive() || edit.GetEmapID() != m_nCurrentEmapID)
+        return nullptr;
+    if (element.pKind->hotspotKind)
+        return m_hotspots.FindByOwnID(element.nOwnID);
+    return m_hotzones.FindByOwnID(element.nOwnID);
+}
+
+void CElectronicMap::OnDeleteElement()
+{
+    const bool bHotspots = m_hotspots.GetSelectedCount() > 0;
+    const bool bHotzones = m_hotzones.GetSelectedCount() > 0;
+    if (!CheckEditRight() || (!bHotspots && !bHotzones))
+        return;
+
+    // What is selected now is what the operator is asked about; a reload may select another.
+    const CMapEdit edit = BeginEdit();
+    std::vector<PickedElement> vcElements;
+    PickSelected(m_hotspots, vcElements);
+    PickSelected(m_hotzones, vcElements);
+
+    QString strQuestion = tr("Are you sure you want to delete these elements?");
+    if (!bHotzones)
+        strQuestion = tr("Are you sure you want to delete this hotspot?");
+    else if (!bHotspots)
+        strQuestion = tr("Are you sure you want to delete the hotregions?");
+    if (CWarningDlg::CheckMessageInfo(tr("Warning"), strQuestion, this) != CWarningDlg::Confirmed)
+        return;
+
+    for (const PickedElement& element : vcElements)
+        edit.Delete(element);
+    ClearSelection();
+    UpdateToolButtonState();
+}
+
+} // namespace Cartolane

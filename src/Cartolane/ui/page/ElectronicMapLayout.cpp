@@ -1,0 +1,79 @@
+#include "Cartolane/ui/page/ElectronicMap.h"
+
+#include "Cartolane/data/EmapMgrInterface.h"
+#include "Cartolane/ui/canvas/HotspotNode.h"
+#include "Cartolane/ui/canvas/HotzoneNode.h"
+#include "ui_ElectronicMap.h"
+
+#include <utility>
+
+namespace Cartolane {
+
+namespace {
+
+void Append(EmapPositions& positions, const CEMapElementNode& item, const QPointF& ptPos)
+{
+    const std::optional<HotSpotKind> kind = KindOfItem(item.GetElementType()).hotspotKind;
+    PositionList& list = kind ? positions.hotSpots[IndexOf(*kind)] : positions.hotZones;
+    list.push_back({item.GetOwnID(), int(ptPos.x()), int(ptPos.y())});
+}
+
+} // namespace
+
+bool CElectronicMap::IsCanvasLive() const
+{
+    return m_pLoadedEmap && m_pLoadedEmap->IsAlive();
+}
+
+/// A position is the item's corner and holds for one zoom only, so the two are stored together.
+void CElectronicMap::SaveLayout()
+{
+    m_writeTimer.stop();
+    m_queuedPositions = {};
+    if (!IsCanvasLive())
+        return;
+    EmapPositions positions;
+    for (const CHotspotNode* pItem : m_hotspots)
+        Append(positions, *pItem, pItem->pos());
+    for (const CHotzoneNode* pItem : m_hotzones)
+        Append(positions, *pItem, pItem->pos());
+    CEmapMgrInterface::WriteLayoutToDB(m_nCurrentEmapID, m_ui->m_pEmapView->GetZoomRatio(),
+                                       positions);
+}
+
+void CElectronicMap::WriteQueuedPositions()
+{
+    const EmapPositions positions = std::exchange(m_queuedPositions, {});
+    if (!IsCanvasLive())
+        return;
+    // After a zoom that could not be stored, the other elements' positions are stale too.
+    const double dZoom = m_ui->m_pEmapView->GetZoomRatio();
+    if (qFuzzyCompare(m_pLoadedEmap->GetRecord().Scale, dZoom))
+        CEmapMgrInterface::WriteLayoutToDB(m_nCurrentEmapID, dZoom, positions);
+    else
+        SaveLayout();
+}
+
+void CElectronicMap::WriteHotspotPosToDB(int iNO, double dX, double dY)
+{
+    if (const CHotspotNode* pItem = m_hotspots.At(iNO)) {
+        Append(m_queuedPositions, *pItem, {dX, dY});
+        m_writeTimer.start();
+    }
+}
+
+void CElectronicMap::WriteHotRegionPosToDB(int iNO, double dX, double dY)
+{
+    if (const CHotzoneNode* pItem = m_hotzones.At(iNO)) {
+        Append(m_queuedPositions, *pItem, {dX, dY});
+        m_writeTimer.start();
+    }
+}
+
+void CElectronicMap::OnWriteMapPosToDB(double dX, double dY)
+{
+    if (IsCanvasLive())
+        CEmapMgrInterface::WriteViewPosToDB(m_nCurrentEmapID, int(dX), int(dY));
+}
+
+} // namespace Cartolane

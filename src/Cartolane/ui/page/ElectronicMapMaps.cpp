@@ -1,0 +1,121 @@
+#include "Cartolane/ui/page/ElectronicMap.h"
+
+#include "Cartolane/data/EmapMgrInterface.h"
+#include "Cartolane/ui/canvas/EMapAddMap.h"
+#include "Cartolane/ui/canvas/MapPicture.h"
+#include "Cartolane/ui/page/ModalDialog.h"
+#include "Cartolane/ui/page/tree/EmapMgrModel.h"
+#include "Strativa/InformationMgr.h"
+#include "Strativa/PublicClientController.h"
+#include "Tesselkit/Text.h"
+#include "Tesselkit/WarningDlg.h"
+
+using ovraclient::LogType;
+using Strativa::ClientController;
+using Strativa::InformationMgr;
+using Tesselkit::ConvertFromUnicode;
+using Tesselkit::ConvertToUnicode;
+using Tesselkit::CWarningDlg;
+
+namespace Cartolane {
+
+void CElectronicMap::OnBtnAddMapClicked()
+{
+    if (!CheckEditRight() || !m_miCurrent.isValid())
+        return;
+    const ID idGroup = m_miCurrent.data(Strativa::AreaIDRole).toUInt();
+    const std::string strGroupName = GetCurrentGroupName();
+    CModalDialog<CEMapAddMap> dialog(this);
+    if (!dialog.Run())
+        return;
+
+    if (CEmapMgrInterface::AddEmap(m_pEmapMgrModel->FindAreaByAreaID(idGroup), dialog->GetMapName(),
+                                   dialog->GetFilePath())) {
+        ClientController()->WriteEmapManageLog(LogType::MapAdded, strGroupName,
+                                               ConvertFromUnicode(dialog->GetMapName()));
+    } else {
+        InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Create emap failed."), this);
+    }
+    RemoveMapPictureIfUnused(dialog->GetFilePath());
+}
+
+void CElectronicMap::OnBtnModifyMapClicked()
+{
+    EmapBriefInfo info;
+    if (!CheckEditRight() || !CEmapMgrInterface::GetEmapInfo(m_nCurrentEmapID, &info))
+        return;
+    const CMapEdit edit = BeginEdit();
+    CModalDialog<CEMapAddMap> dialog(this);
+    dialog->SetMapName(ConvertToUnicode(info.Name));
+    dialog->SetFilePath(ConvertToUnicode(info.MapFilePath));
+    if (!dialog.Run())
+        return;
+
+    ModifyMap(edit, dialog->GetMapName(), dialog->GetFilePath());
+    RemoveMapPictureIfUnused(dialog->GetFilePath());
+}
+
+void CElectronicMap::ModifyMap(const CMapEdit& edit, const QString& strName, const QString& strPath)
+{
+    EmapBriefInfo stored;
+    if (!edit.IsMapAlive() || !CEmapMgrInterface::GetEmapInfo(edit.GetEmapID(), &stored))
+        return;
+
+    std::optional<std::string> loggedName;
+    if (strName != ConvertToUnicode(stored.Name)) {
+        if (CEmapMgrInterface::ModifyEmapName(edit.GetEmapID(), strName))
+            loggedName = ConvertFromUnicode(strName);
+        else
+            InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Modify emap name failed."),
+                                                               this);
+    }
+    if (const QString strOldPath = ConvertToUnicode(stored.MapFilePath); strPath != strOldPath) {
+        if (CEmapMgrInterface::ModifyEmapPath(edit.GetEmapID(), strPath)) {
+            loggedName = loggedName.value_or(stored.Name);
+            RemoveMapPictureIfUnused(strOldPath);
+        } else {
+            InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Modify emap path failed."),
+                                                               this);
+        }
+    }
+    if (loggedName)
+        ClientController()->WriteEmapManageLog(LogType::MapModified, edit.GetGroupName(),
+                                               *loggedName);
+}
+
+void CElectronicMap::OnBtnRemoveMapClicked()
+{
+    if (!CheckEditRight() || !m_miCurrent.isValid())
+        return;
+    const CMapEdit edit = BeginEdit();
+    const int iAnswer = CWarningDlg::CheckMessageInfo(
+        tr("Warning"),
+        tr("It will delete the hotspots and hotregions on this map.Are you sure you want to delete "
+           "this map?"),
+        this);
+    EmapBriefInfo info;
+    if (iAnswer != CWarningDlg::Confirmed || !edit.IsMapAlive()
+        || !CEmapMgrInterface::GetEmapInfo(edit.GetEmapID(), &info))
+        return;
+
+    if (!CEmapMgrInterface::DeleteEmap(edit.GetEmapID())) {
+        InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Delete emap failed."), this);
+        return;
+    }
+    ClientController()->WriteEmapManageLog(LogType::MapDeleted, edit.GetGroupName(), info.Name);
+    RemoveMapPictureIfUnused(ConvertToUnicode(info.MapFilePath));
+}
+
+std::string CElectronicMap::GetEmapNameByID(int nEmapID) const
+{
+    if (!m_pEmapMgrModel)
+        return {};
+    return ConvertFromUnicode(m_pEmapMgrModel->FindEmapIndex(nEmapID).data().toString());
+}
+
+std::string CElectronicMap::GetCurrentGroupName() const
+{
+    return ConvertFromUnicode(m_miCurrent.data().toString());
+}
+
+} // namespace Cartolane
