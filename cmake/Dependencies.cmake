@@ -1,5 +1,4 @@
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Svg Test)
-find_package(Boost REQUIRED COMPONENTS thread)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(LibXml2 REQUIRED)

@@ -1,18 +1,12 @@
 #include "Fundix/GuidUtil.h"
 
-#include <boost/algorithm/hex.hpp>
-#include <boost/uuid/random_generator.hpp>
-
-#include <iterator>
+#include <QUuid>
 
 namespace Fundix::GuidUtil {
 
 std::string CreateGuid()
 {
-    const boost::uuids::uuid guid = boost::uuids::random_generator()();
-    std::string strText;
-    boost::algorithm::hex(guid.begin(), guid.end(), std::back_inserter(strText));
-    return strText;
+    return QUuid::createUuid().toByteArray(QUuid::Id128).toUpper().toStdString();
 }
 
 } // namespace Fundix::GuidUtil

@@ -3,7 +3,7 @@
 #include "Fundix/StringUtil.h"
 #include "Tablyx/SQLite3Conn.h"
 
-#include <boost/algorithm/string/predicate.hpp>
+#include <QByteArray>
 
 #include <algorithm>
 #include <filesystem>
@@ -63,12 +63,13 @@ void CreateTable(CSQLite3Conn& connection, const TableStruct& table)
 void CheckTable(CSQLite3Conn& connection, const TableStruct& table)
 {
     const Texts names = ReadColumnNames(connection, table.strName);
-    const auto isColumn = [](const std::string& strName, const ColumnStruct& column) {
-        return boost::iequals(strName, column.strName, std::locale::classic());
+    const auto isNamed = [](const ColumnStruct& column, const std::string& strName) {
+        return qstricmp(column.strName.c_str(), strName.c_str()) == 0;
     };
     if (names.empty())
         CreateTable(connection, table);
-    else if (!boost::starts_with(names, table.columns, isColumn))
+    else if (names.size() < table.columns.size()
+ || !std::equal(table.columns.begin(), table.columns.end(), names.begin(), isNamed))
         throw std::runtime_error("table " + table.strName + " has other columns than expected");
 }
 
