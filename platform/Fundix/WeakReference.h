@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace Fundix::details {
 
@@ -29,10 +30,17 @@ private:
 class CWeakReferenceOwner : public CNoncopyable
 {
 public:
-    ~CWeakReferenceOwner() { m_pState->bValid = false; }
+    ~CWeakReferenceOwner()
+    {
+        if (m_pState)
+            m_pState->bValid = false;
+    }
 
     CWeakReference GetRef() const
     {
+        const std::lock_guard lock(m_mutex);
+        if (!m_pState)
+            m_pState = std::make_shared<CWeakReference::State>();
         ++m_pState->nReferences;
         CWeakReference reference;
         reference.m_pState = {m_pState.get(), [pKept = m_pState](auto*) { --pKept->nReferences; }};
@@ -40,11 +48,16 @@ public:
     }
 
     /// Once this is false, whatever the holders did has happened before the caller goes on.
-    bool HasRefs() const { return m_pState->nReferences > 0; }
+    bool HasRefs() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_pState && m_pState->nReferences > 0;
+    }
 
 private:
-    const std::shared_ptr<CWeakReference::State> m_pState =
-        std::make_shared<CWeakReference::State>();
+    mutable std::mutex m_mutex;
+    /// Made with the first reference, since most owners never hand one out.
+    mutable std::shared_ptr<CWeakReference::State> m_pState;
 };
 
 } // namespace Fundix::details

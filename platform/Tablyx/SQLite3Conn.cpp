@@ -43,6 +43,7 @@ void CSQLite3Conn::Close()
 {
     const Lock lock(m_mutex);
     Rollback();
+    m_mapCompiled.clear();
     sqlite3_close_v2(m_pDatabase);
     m_pDatabase = nullptr;
 }
@@ -69,17 +70,19 @@ void CSQLite3Conn::Execute(const std::string& strSql)
     throw CSQlite3Error(strMessage);
 }
 
-void CSQLite3Conn::Execute(const std::string& strSql, CSQLite3Recordset& records)
+void CSQLite3Conn::Execute(const std::string& strSql, CSQLite3Recordset& records,
+ const std::vector<int>& vcValues)
 {
     records.Close();
     Lock lock = LockOpen();
-    sqlite3_stmt* pStatement = nullptr;
-    if (sqlite3_prepare_v2(m_pDatabase, strSql.c_str(), -1, &pStatement, nullptr) != SQLITE_OK)
-        throw CSQlite3Error(sqlite3_errmsg(m_pDatabase));
+    Statement pStatement = vcValues.empty() ? Compile(strSql) : CompileOnce(strSql);
     if (!pStatement)
         return;
+    int iMark = 0;
+    for (const int iValue : vcValues)
+        sqlite3_bind_int(pStatement.get(), ++iMark, iValue);
     records.m_connectionLock = std::move(lock);
-    records.m_pStatement.reset(pStatement);
+    records.m_pStatement = std::move(pStatement);
     records.Next();
 }
 
@@ -117,6 +120,23 @@ CSQLite3Conn::Lock CSQLite3Conn::LockOpen() const
     if (!m_pDatabase)
         throw CSQlite3Error("the database is not open");
     return lock;
+}
+
+CSQLite3Conn::Statement CSQLite3Conn::Compile(const std::string& strSql)
+{
+    sqlite3_stmt* pStatement = nullptr;
+    if (sqlite3_prepare_v2(m_pDatabase, strSql.c_str(), -1, &pStatement, nullptr) != SQLITE_OK)
+        throw CSQlite3Error(sqlite3_errmsg(m_pDatabase));
+    return {pStatement, sqlite3_finalize};
+}
+
+CSQLite3Conn::Statement CSQLite3Conn::CompileOnce(const std::string& strSql)
+{
+    Statement& pKept = m_mapCompiled[strSql];
+    // One that a record set is still walking is left to it.
+    if (pKept.use_count() != 1)
+        pKept = Compile(strSql);
+    return pKept;
 }
 
 int CSQLite3Conn::TryExecute(const char* szSql)

@@ -3,9 +3,11 @@
 #include "Tablyx/SQLite3Recordset.h"
 #include "Tablyx/SQlite3Error.h"
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -32,8 +34,10 @@ public:
 
     /// Runs one or more statements.
     void Execute(const std::string& strSql);
-    /// Runs a query and leaves `records` on its first row.
-    void Execute(const std::string& strSql, CSQLite3Recordset& records);
+    /// Runs a query and leaves `records` on its first row. `vcValues` stand for its "?" marks; a
+    /// query that has some is compiled only once.
+    void Execute(const std::string& strSql, CSQLite3Recordset& records,
+                 const std::vector<int>& vcValues = {});
 
     /// From a successful `Begin` to the same thread's `Commit` or `Rollback` other threads wait,
     /// so their statements never become part of the transaction.
@@ -45,13 +49,17 @@ public:
 
 private:
     using Lock = std::unique_lock<std::recursive_mutex>;
+    using Statement = std::shared_ptr<sqlite3_stmt>;
 
     Lock LockOpen() const;
+    Statement Compile(const std::string& strSql);
+    Statement CompileOnce(const std::string& strSql);
     int TryExecute(const char* szSql);
 
     mutable std::recursive_mutex m_mutex;
     Lock m_transactionLock;
     sqlite3* m_pDatabase = nullptr;
+    std::map<std::string, Statement> m_mapCompiled;
 };
 
 } // namespace Tablyx

@@ -42,13 +42,10 @@ std::string CSQLite3Recordset::GetString(int iColumn) const
 
 void CSQLite3Recordset::Close()
 {
+    // The connection may keep the statement, which must not go on holding the file.
+    sqlite3_reset(m_pStatement.get());
     m_pStatement.reset();
     m_connectionLock = {};
-}
-
-void CSQLite3Recordset::Finalizer::operator()(sqlite3_stmt* pStatement) const
-{
-    sqlite3_finalize(pStatement);
 }
 
 } // namespace Tablyx

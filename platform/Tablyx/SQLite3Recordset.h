@@ -13,6 +13,8 @@ namespace Tablyx {
 class CSQLite3Recordset
 {
 public:
+    ~CSQLite3Recordset() { Close(); }
+
     /// Also true before a query, and after one that failed.
     bool IsEOF() const { return !m_pStatement; }
     /// Throws `CSQlite3Error` when the next row cannot be read.
@@ -27,15 +29,10 @@ public:
 private:
     friend class CSQLite3Conn;
 
-    struct Finalizer
-    {
-        void operator()(sqlite3_stmt* pStatement) const;
-    };
-
     void Close();
 
     std::unique_lock<std::recursive_mutex> m_connectionLock;
-    std::unique_ptr<sqlite3_stmt, Finalizer> m_pStatement;
+    std::shared_ptr<sqlite3_stmt> m_pStatement;
 };
 
 } // namespace Tablyx

@@ -77,12 +77,12 @@ bool ExecuteSql(const std::string& strSql)
     return Attempt(strSql, [&](auto& connection) { connection.Execute(strSql); });
 }
 
-bool ExecuteQuery(const std::string& strSql,
+bool ExecuteQuery(const std::string& strSql, const std::vector<int>& vcValues,
                   const std::function<void(const Tablyx::CSQLite3Recordset&)>& readRow)
 {
     return Attempt(strSql, [&](auto& connection) {
         Tablyx::CSQLite3Recordset records;
-        for (connection.Execute(strSql, records); !records.IsEOF(); records.Next())
+        for (connection.Execute(strSql, records, vcValues); !records.IsEOF(); records.Next())
             readRow(records);
     });
 }

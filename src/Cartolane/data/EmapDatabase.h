@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Tablyx {
 class CSQLite3Conn;
@@ -25,7 +26,8 @@ void CloseEmapDatabase();
 
 bool ExecuteSql(const std::string& strSql);
 /// Calls `readRow` for each row; false also when the rows could not be read to the end.
-bool ExecuteQuery(const std::string& strSql,
+/// `vcValues` stand for the query's "?" marks.
+bool ExecuteQuery(const std::string& strSql, const std::vector<int>& vcValues,
                   const std::function<void(const Tablyx::CSQLite3Recordset&)>& readRow);
 
 /// Lets one thread at a time change map data. It is recursive and is taken before any other lock

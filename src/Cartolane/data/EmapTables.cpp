@@ -4,6 +4,7 @@
 #include "Strativa/PublicClientController.h"
 #include "Tablyx/SQLite3Conn.h"
 
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -54,7 +55,7 @@ std::string Compose(std::string_view strPattern, const Values&... values)
 std::optional<int> SelectMax(const std::string& strSql)
 {
     double dMax = 0;
-    if (!ExecuteQuery(strSql, [&](const Row& row) { dMax = row.GetDouble(0); }))
+    if (!ExecuteQuery(strSql, {}, [&](const Row& row) { dMax = row.GetDouble(0); }))
         return std::nullopt;
     if (dMax >= std::numeric_limits<int>::max()) {
         LogDataError("No id is left: " + strSql);
@@ -64,11 +65,23 @@ std::optional<int> SelectMax(const std::string& strSql)
     return dMax > 0 ? static_cast<int>(dMax) : 0;
 }
 
+/// A row whose id is `NoID` or too large is left out: it would be taken for none, or for another.
 template <class Record>
-bool Select(const std::string& strSql, std::vector<Record>& vcRecords, Record (*read)(const Row&))
+bool Select(const std::string& strSql, const std::vector<int>& vcValues,
+            std::vector<Record>& vcRecords, Record (*read)(const Row&))
 {
     vcRecords.clear();
-    return ExecuteQuery(strSql, [&](const Row& row) { vcRecords.push_back(read(row)); });
+    return ExecuteQuery(strSql, vcValues, [&](const Row& row) {
+        Record record = read(row);
+        if (record.ID != NoID && record.ID == row.GetDouble(0))
+            vcRecords.push_back(std::move(record));
+    });
+}
+
+/// A scale that is not finite could not be written back, and so would fail every edit of its map.
+double FiniteScale(double dScale)
+{
+    return std::isfinite(dScale) ? dScale : EmapRecord().Scale;
 }
 
 // A record's fields stand in the order of its table's columns.
@@ -78,7 +91,7 @@ EmapRecord ReadEmap(const Row& row)
     return {row.GetInt(0),      ToStoredName(row.GetString(1)),
             row.GetInt(2),      row.GetString(3),
             row.GetInt(4),      row.GetInt(5),
-            row.GetInt(6) != 0, row.GetDouble(7),
+            row.GetInt(6) != 0, FiniteScale(row.GetDouble(7)),
             row.GetInt(8)};
 }
 
@@ -135,7 +148,7 @@ std::optional<int> SelectMaxEmapId()
 
 bool SelectAllEmaps(std::vector<EmapRecord>& vcRecords)
 {
-    const bool bRead = Select("SELECT * FROM Emap;", vcRecords, ReadEmap);
+    const bool bRead = Select("SELECT * FROM Emap;", {}, vcRecords, ReadEmap);
     const auto* pController =
         Tesselkit::CObjectSingleton<Strativa::CPublicClientController>::Instance();
     for (EmapRecord& record : vcRecords)
@@ -174,8 +187,8 @@ std::optional<int> SelectMaxHotSpotId()
 bool SelectHotSpotsByEmapAndType(std::vector<HotSpotRecord>& vcRecords, int iEmapID,
                                  HotSpotKind enumKind)
 {
-    return Select(Compose("SELECT * FROM HotSpot WHERE LocationEmapID = %d AND Type = %d;", iEmapID,
-                          enumKind),
+    return Select("SELECT * FROM HotSpot WHERE LocationEmapID = ? AND Type = ?;",
+                  {iEmapID, static_cast<int>(enumKind)},
                   vcRecords, ReadHotSpot);
 }
 
@@ -209,7 +222,7 @@ std::optional<int> SelectMaxHotZoneId()
 
 bool SelectHotZonesByEmap(std::vector<HotZoneRecord>& vcRecords, int iEmapID)
 {
-    return Select(Compose("SELECT * FROM HotZone WHERE LocationEMapID = %d;", iEmapID), vcRecords,
+    return Select("SELECT * FROM HotZone WHERE LocationEMapID = ?;", {iEmapID}, vcRecords,
                   ReadHotZone);
 }
 

@@ -49,7 +49,7 @@ auto AddToFirstMap(bool (*add)(Element*, Rest...))
 int CountWrittenRows()
 {
     int nRows = 0;
-    ExecuteQuery("SELECT total_changes();", [&](auto& row) { nRows = row.GetInt(0); });
+    ExecuteQuery("SELECT total_changes();", {}, [&](auto& row) { nRows = row.GetInt(0); });
     return nRows;
 }
 

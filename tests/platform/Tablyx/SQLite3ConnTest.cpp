@@ -41,6 +41,22 @@ private slots:
         QCOMPARE(records.GetInt(0), 0);
     }
 
+    void AQueryWithValuesCanBeRepeatedNestedAndLeftHalfRead()
+    {
+        const std::string strQuery = "SELECT ID FROM T WHERE ID >= ?;";
+        m_connection.Execute("INSERT INTO T (ID) VALUES (1), (2), (3);");
+        for (const int iFrom : {1, 2}) {
+            CSQLite3Recordset outer;
+            CSQLite3Recordset inner;
+            m_connection.Execute(strQuery, outer, {iFrom});
+            m_connection.Execute(strQuery, inner, {iFrom + 1});
+            QCOMPARE(outer.GetInt(0), iFrom);
+            QCOMPARE(inner.GetInt(0), iFrom + 1);
+        }
+        // Refused as long as any query is still reading.
+        m_connection.Execute("DROP TABLE T;");
+    }
+
     void AMissingFileIsMadeOnlyWhenAskedFor()
     {
         const QString strPath = m_folder.filePath("missing");
