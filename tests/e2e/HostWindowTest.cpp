@@ -2,6 +2,7 @@
 #include "Tesselkit/InformationDlg.h"
 #include "e2e/HostFixture.h"
 #include "support/DatabaseFile.h"
+#include "support/MutatedRows.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -53,6 +54,31 @@ private slots:
         QVERIFY_EXCEPTION_THROWN(host.Run("import " + host.Path("site.json")), Host::CInputError);
         host.Run("import " + strOld);
         QCOMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 4);
+    }
+
+    void pageShowsEveryMapOfMutatedRows()
+    {
+        constexpr int Rounds = 10;
+        Test::CRandom random;
+        Test::CHostFixture host;
+        QImage plan(800, 600, QImage::Format_RGB32);
+        plan.fill(Qt::gray);
+        QVERIFY(plan.save(host.Path("plan.png")));
+        for (int i = 0; i < Rounds; ++i) {
+            Test::FillWithMutatedRows(random, host.Path("plan.png"));
+            host.Restart();
+            auto* pTree = host.Find<QTreeView>("m_pGroupsTree");
+            QVERIFY(pTree);
+            pTree->expandAll();
+            host.Run("raise camera 1");
+            for (QModelIndex row = pTree->model()->index(0, 0); row.isValid();
+                 row = pTree->indexBelow(row)) {
+                pTree->scrollTo(row);
+                QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {},
+                                  pTree->visualRect(row).center());
+                QCoreApplication::processEvents();
+            }
+        }
     }
 
     void panelRaisesAlarmsAndFollowsTheSite()

@@ -23,11 +23,9 @@ inline void ExecuteOnFile(const std::string& strSql, const std::string& strPath 
     connection.Execute(strSql);
 }
 
-/// The same for a query: one text a row, its columns separated by "|".
-inline QStringList QueryFile(const std::string& strSql, const std::string& strPath = EmapPath())
+/// One text a row, its columns separated by "|".
+inline QStringList Query(Tablyx::CSQLite3Conn& connection, const std::string& strSql)
 {
-    Tablyx::CSQLite3Conn connection;
-    connection.Open(strPath, false);
     QStringList rows;
     Tablyx::CSQLite3Recordset records;
     for (connection.Execute(strSql, records); !records.IsEOF(); records.Next()) {
@@ -37,6 +35,14 @@ inline QStringList QueryFile(const std::string& strSql, const std::string& strPa
         rows << cells.join('|');
     }
     return rows;
+}
+
+/// The same on a connection of its own.
+inline QStringList QueryFile(const std::string& strSql, const std::string& strPath = EmapPath())
+{
+    Tablyx::CSQLite3Conn connection;
+    connection.Open(strPath, false);
+    return Query(connection, strSql);
 }
 
 /// Empty for a file that is not there.

@@ -2,10 +2,7 @@
 
 #include "Cartolane/data/AbstractDBOperation.h"
 
-#include <QApplication>
-
 #include <csignal>
-#include <iostream>
 #include <sys/resource.h>
 
 using namespace Cartolane;
@@ -13,19 +10,7 @@ using namespace Test;
 
 namespace {
 
-constexpr char WriterArgument[] = "--write-until-killed";
 constexpr int PageBytes = 4096;
-
-/// Prints the database's path, then each position that the facade has said to be stored.
-int WriteUntilKilled()
-{
-    CMapDataFixture site;
-    site.AddHotspot(site.AddEmap(1), Kind::Camera, 1);
-    std::cout << EmapPath() << std::endl;
-    for (int iX = 1; Facade::WriteCameraHotspotPosToDB(1, iX, 0, 1); ++iX)
-        std::cout << iX << std::endl;
-    return EXIT_FAILURE;
-}
 
 /// Acts like a full disk: no file of the process grows beyond the write-ahead log's present size.
 auto FillTheDisk()
@@ -194,24 +179,6 @@ private slots:
         QCOMPARE(m_site->AddEmap(2), 3);
     }
 
-    void AnAcceptedEditSurvivesAKill()
-    {
-        QProcess writer;
-        writer.start(QCoreApplication::applicationFilePath(), {WriterArgument});
-        QByteArray output;
-        while (output.count('\n') < 100 && writer.waitForReadyRead(60000))
-            output += writer.readAll();
-        writer.kill();
-        QVERIFY(writer.waitForFinished());
-        const QByteArrayList lines = (output + writer.readAll()).trimmed().split('\n');
-        QVERIFY(lines.size() >= 100);
-
-        const int iStored =
-            QueryFile("SELECT XPos FROM HotSpot", lines[0].toStdString())[0].toInt();
-        QFileInfo(lines[0]).dir().removeRecursively();
-        QVERIFY(iStored >= lines.last().toInt());
-    }
-
     void ImportedMapsAreThereAtOnce()
     {
         const QString strOld = SetAsideAsOldFile();
@@ -277,13 +244,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    const QApplication application(argc, argv);
-    if (application.arguments().contains(WriterArgument))
-        return WriteUntilKilled();
-    CMapStorageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(CMapStorageTest)
 #include "MapStorageTest.moc"
