@@ -69,7 +69,7 @@ void CheckTable(CSQLite3Conn& connection, const TableStruct& table)
     if (names.empty())
         CreateTable(connection, table);
     else if (names.size() < table.columns.size()
- || !std::equal(table.columns.begin(), table.columns.end(), names.begin(), isNamed))
+             || !std::equal(table.columns.begin(), table.columns.end(), names.begin(), isNamed))
         throw std::runtime_error("table " + table.strName + " has other columns than expected");
 }
 

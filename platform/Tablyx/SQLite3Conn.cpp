@@ -71,7 +71,7 @@ void CSQLite3Conn::Execute(const std::string& strSql)
 }
 
 void CSQLite3Conn::Execute(const std::string& strSql, CSQLite3Recordset& records,
- const std::vector<int>& vcValues)
+                           const std::vector<int>& vcValues)
 {
     records.Close();
     Lock lock = LockOpen();

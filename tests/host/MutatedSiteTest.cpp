@@ -85,9 +85,9 @@ private slots:
 
         int nRefused = 0;
         for (int i = 0; i < Files; ++i) {
-            const QByteArray text =
-                random.OneIn(4) ? MutateText(SoundSite, random)
-                                : QJsonDocument(Mutate(sound, random).toObject()).toJson();
+            const QByteArray text = random.OneIn(4)
+                                        ? MutateText(SoundSite, random)
+                                        : QJsonDocument(Mutate(sound, random).toObject()).toJson();
             try {
                 const CSite site(text, FileName);
             } catch (const CInputError& error) {

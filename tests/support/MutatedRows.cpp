@@ -12,11 +12,34 @@ constexpr int Maps = 15;
 constexpr int HotSpots = 65;
 constexpr int HotZones = MutatedRowCount - Maps - HotSpots;
 
-const char* const OddValues[] = {
-    "NULL", "0", "-1", "-2", "1", "2", "5", "2147483647", "-2147483648", "2147483648", "4294967295",
-    "4294967297", "-9223372036854775808", "0.5", "1e300", "9e999", "-9e999", "''", "'1x'",
-    "'it''s'", "'%s%d%n'", "'''); DROP TABLE Emap; --'", "'../../etc/passwd'", "x'00'", "x'610062'",
-    "x'80bfff'", "hex(zeroblob(500))", "replace(hex(zeroblob(50)), '0', '€')"};
+const char* const OddValues[] = {"NULL",
+                                 "0",
+                                 "-1",
+                                 "-2",
+                                 "1",
+                                 "2",
+                                 "5",
+                                 "2147483647",
+                                 "-2147483648",
+                                 "2147483648",
+                                 "4294967295",
+                                 "4294967297",
+                                 "-9223372036854775808",
+                                 "0.5",
+                                 "1e300",
+                                 "9e999",
+                                 "-9e999",
+                                 "''",
+                                 "'1x'",
+                                 "'it''s'",
+                                 "'%s%d%n'",
+                                 "'''); DROP TABLE Emap; --'",
+                                 "'../../etc/passwd'",
+                                 "x'00'",
+                                 "x'610062'",
+                                 "x'80bfff'",
+                                 "hex(zeroblob(500))",
+                                 "replace(hex(zeroblob(50)), '0', '€')"};
 
 /// One to three of the row's values are replaced. The table itself refuses some ids.
 void InsertMutated(Tablyx::CSQLite3Conn& file, CRandom& random, const QString& strTable,
@@ -28,7 +51,8 @@ void InsertMutated(Tablyx::CSQLite3Conn& file, CRandom& random, const QString& s
             values[random.bounded(values.size())] = random.Pick(OddValues);
         try {
             return file.Execute(QString("INSERT INTO %1 VALUES (%2)")
-                                    .arg(strTable, values.join(',')).toStdString());
+                                    .arg(strTable, values.join(','))
+                                    .toStdString());
         } catch (const Tablyx::CSQlite3Error&) {
         }
     }
@@ -50,7 +74,7 @@ void FillWithMutatedRows(CRandom& random, const QString& strPicturePath)
     for (int i = 0; i < Maps; ++i) {
         InsertMutated(file, random, "Emap",
                       {FirstID + i, "'Map'", 1 + i % 3, strPicture, 0, 0, 0, 1,
-                          random.OneIn(3) ? NoParent : anyMap()});
+                       random.OneIn(3) ? NoParent : anyMap()});
     }
     for (int i = 0; i < HotSpots; ++i) {
         InsertMutated(file, random, "HotSpot",

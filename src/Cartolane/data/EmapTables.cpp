@@ -188,8 +188,7 @@ bool SelectHotSpotsByEmapAndType(std::vector<HotSpotRecord>& vcRecords, int iEma
                                  HotSpotKind enumKind)
 {
     return Select("SELECT * FROM HotSpot WHERE LocationEmapID = ? AND Type = ?;",
-                  {iEmapID, static_cast<int>(enumKind)},
-                  vcRecords, ReadHotSpot);
+                  {iEmapID, static_cast<int>(enumKind)}, vcRecords, ReadHotSpot);
 }
 
 bool InsertHotZone(const HotZoneRecord& record)

@@ -60,20 +60,25 @@ Edit ChooseEdit(CRandom& random)
     const auto insertHotspot = [&](Kind enumOfKind) {
         return QString("INSERT INTO HotSpot SELECT IFNULL(MAX(ID), 0) + 1, '%1', %2, %3, %1, 0, "
                        "-1, 0, %4 FROM HotSpot;")
-            .arg(iValue).arg(iMap).arg(iElement).arg(IndexOf(enumOfKind));
+            .arg(iValue)
+            .arg(iMap)
+            .arg(iElement)
+            .arg(IndexOf(enumOfKind));
     };
     const QString strDeleteHotspot = QString("DELETE FROM HotSpot WHERE ID = %1;").arg(spot.ID);
     const Edit addHotspot = {insertHotspot(enumKind), [=] {
-        return Facade::AddHotspot(enumKind, HoldElement(enumKind, iElement).get(), iMap, strName,
-                                  iValue, 0, Qt::white, 0);
-    }};
+                                 return Facade::AddHotspot(enumKind,
+                                                           HoldElement(enumKind, iElement).get(),
+                                                           iMap, strName, iValue, 0, Qt::white, 0);
+                             }};
 
     const Edit edits[] = {
         addHotspot,
         addHotspot,
         addHotspot,
         {strDeleteHotspot, [=] { return Facade::DeleteHotspot(spot.Type, iMap, spot.ID); }},
-        {insertHotspot(spot.Type) + strDeleteHotspot, [=] {
+        {insertHotspot(spot.Type) + strDeleteHotspot,
+         [=] {
              int iNewID = NoID;
              return spot.EntityID != iElement
                     && Facade::RebindHotspot(spot.Type, iMap, spot.ID,
@@ -83,19 +88,27 @@ Edit ChooseEdit(CRandom& random)
         {QString("UPDATE HotSpot SET Name = '%1' WHERE ID = %2;").arg(iValue).arg(spot.ID),
          [=] { return Facade::ModifyHotspotName(spot.Type, iMap, spot.ID, strName); }},
         {QString("UPDATE HotSpot SET XPos = %1 WHERE LocationEmapID = %2;"
-                 "UPDATE HotZone SET XPos = %1 WHERE LocationEMapID = %2;").arg(iValue).arg(iMap),
+                 "UPDATE HotZone SET XPos = %1 WHERE LocationEMapID = %2;")
+             .arg(iValue)
+             .arg(iMap),
          [=] { return MoveEverything(iMap, iValue); }},
         {QString("INSERT INTO HotZone SELECT IFNULL(MAX(ID), 0) + 1, '%1', 0, 0, -1, 0, %2, %3 "
-                 "FROM HotZone;").arg(iValue).arg(iMap).arg(iChild),
+                 "FROM HotZone;")
+             .arg(iValue)
+             .arg(iMap)
+             .arg(iChild),
          [=] { return Facade::AddHotRegion(iMap, strName, 0, 0, Qt::white, 0, iChild); }},
         {QString("INSERT INTO Emap SELECT MAX(ID) + 1, '%1', 1, 'b.jpg', 0, 0, 0, 1.0, %2 "
-                 "FROM Emap;").arg(iValue).arg(TopEmapID),
+                 "FROM Emap;")
+             .arg(iValue)
+             .arg(TopEmapID),
          [=] {
              return !Facade::GetEmapById(LastEmapID)
                     && Facade::AddChildEmap(TopEmapID, strName, "b.jpg");
          }},
         {QString("DELETE FROM Emap WHERE ID = %1; DELETE FROM HotSpot WHERE LocationEmapID = %1;"
-                 "DELETE FROM HotZone WHERE %1 IN (LocationEMapID, AssociatedEMapID);").arg(iChild),
+                 "DELETE FROM HotZone WHERE %1 IN (LocationEMapID, AssociatedEMapID);")
+             .arg(iChild),
          [=] { return Facade::DeleteEmap(iChild); }},
     };
     return random.Pick(edits);
@@ -135,7 +148,8 @@ std::optional<QByteArrayList> RunAndKillEditor(CRandom& random)
     ::close(pipeEnds[1]);
     QFile reports;
     if (!reports.open(pipeEnds[0], QIODevice::ReadOnly | QIODevice::Unbuffered,
-                      QFile::AutoCloseHandle) || editor < 0)
+                      QFile::AutoCloseHandle)
+        || editor < 0)
         return std::nullopt;
 
     // Some editors die while they are still recovering the file.

@@ -1,5 +1,5 @@
-#include "Probes.h"
 #include "support/MutatedRows.h"
+#include "Probes.h"
 
 using namespace Cartolane;
 using namespace Test;
