@@ -58,8 +58,11 @@ bool CEmapMgr::DeleteEmap(int iEmapID)
 
 void CEmapMgr::HandleGroupManagerEvent(const ovraclient::GroupManagerEvent& event)
 {
-    if (event.enumKind == ovraclient::GroupManagerEvent::GroupDeleted)
-        DeleteFound([&] { return FindByGroupId(static_cast<int>(event.nGroupID)); });
+    if (event.enumKind != ovraclient::GroupManagerEvent::GroupDeleted)
+        return;
+    // An import may have given the group more than one top map.
+    while (DeleteFound([&] { return FindByGroupId(static_cast<int>(event.nGroupID)); })) {
+    }
 }
 
 /// The map is looked for under the lock, because its id may pass to another map before.

@@ -94,6 +94,8 @@ private slots:
     {
         m_site->AddHotspot(m_site->AddChildEmap(1), Kind::Camera, 1);
         m_site->AddHotZone(m_site->AddEmap(2), 1);
+        ExecuteOnFile("INSERT INTO Emap VALUES (9, 'Imported', 1, 'a.jpg', 0, 0, 0, 1, -1)");
+        m_site->Maps().LoadImported();
         m_site->Run("delete group 3");
         std::thread([&] { m_site->Groups()->DeleteGroup(1); }).join();
         QCOMPARE(FileRows(), QStringList{"map|3|Map|2|a.jpg|0|0|0|1|-1"});
