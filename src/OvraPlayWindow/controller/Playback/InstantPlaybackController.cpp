@@ -1,0 +1,119 @@
+#include "OvraPlayWindow/controller/Playback/InstantPlaybackController.h"
+
+#include "OvraPlayWindow/controller/Search/SearchCameraFileController.h"
+#include "OvraPlayWindow/controller/Search/SearchLabelFileController.h"
+
+namespace OvraPlayWindow {
+
+CInstantPlaybackController::CInstantPlaybackController(CPlaybackMenuManager* pMenu,
+                                                       QObject* pParent)
+    : CBaseCameraWithSearchController(pParent)
+{
+    using Search = CSearchCameraFileController;
+    using Self = CInstantPlaybackController;
+    auto* pSearch = new Search(this);
+    SetSearchFileController(pSearch);
+    connect(pSearch, &Search::SignalSearchFileFailed, this, &Self::SignalSearchCameraFileFailed);
+    connect(pSearch, &Search::SignalSearchFileInterrupt, this, &Self::SignalSearchCameraFileFailed);
+    connect(pSearch, &Search::SignalSearchFileSucc, this, &Self::OnSearchFileSucc);
+    connect(pSearch, &Search::SignalSkylumePlay, this, &Self::OnCameraSkylumePlay);
+    BindToolBar(pMenu);
+}
+
+CInstantPlaybackController::~CInstantPlaybackController()
+{
+    StopObserving();
+    StopInstantPlayback();
+}
+
+bool CInstantPlaybackController::StartInstantPlayback(QWidget* pPlayWnd,
+                                                      ovraclient::ICamera* pCamera, time_t tBegin,
+                                                      time_t tEnd, time_t tStart)
+{
+    if (!pCamera)
+        return false;
+    m_tStart = tStart;
+    SetPlayWnd(pPlayWnd);
+    return SearchCameraFiles(pCamera, tBegin, tEnd, pPlayWnd);
+}
+
+bool CInstantPlaybackController::SearchCameraFiles(ovraclient::ICamera* pCamera, time_t tBegin,
+                                                   time_t tEnd, QWidget* pPlayWnd)
+{
+    if (!pCamera)
+        return false;
+    Clear();
+
+    CSearchCameraFileController* pSearch = GetSearchFileController();
+    if (!pSearch) {
+        emit SignalSearchCameraFileFailed();
+        return false;
+    }
+    UpdateAbility(pCamera->GetCameraStruct(), pPlayWnd);
+    return pSearch->SearchRecordFiles(pCamera, tBegin, tEnd);
+}
+
+void CInstantPlaybackController::StopInstantPlayback()
+{
+    Clear();
+    if (GetSkylumeSession().empty())
+        return;
+    if (CSearchCameraFileController* pSearch = GetSearchFileController())
+        pSearch->FreeSkylumeSession();
+    SetSkylumeSession({});
+}
+
+void CInstantPlaybackController::Clear()
+{
+    // The engine lets go of the files before the search drops them.
+    CBaseCameraWithSearchController::Clear();
+    if (CSearchCameraFileController* pSearch = GetSearchFileController())
+        pSearch->Clear();
+}
+
+void CInstantPlaybackController::GetPlaybackFiles(
+    std::vector<Replora::CPlaybackFile*>& vcFiles) const
+{
+    if (const CSearchCameraFileController* pSearch = GetSearchFileController())
+        pSearch->GetFiles(vcFiles);
+}
+
+void CInstantPlaybackController::GetPlaybackLabelFiles(
+    std::vector<Replora::CPlaybackFile*>& vcFiles) const
+{
+    if (const CSearchLabelFileController* pSearch = GetSearchLabelFileController())
+        pSearch->GetFiles(vcFiles);
+}
+
+bool CInstantPlaybackController::IsSearching() const
+{
+    const CSearchCameraFileController* pSearch = GetSearchFileController();
+    return pSearch && pSearch->IsSearching();
+}
+
+void CInstantPlaybackController::OnSearchFileSucc()
+{
+    const CSearchCameraFileController* pSearch = GetSearchFileController();
+    ovraclient::ICamera* pCamera = pSearch ? pSearch->GetCamera() : nullptr;
+    if (!pCamera)
+        return;
+
+    // Taken first, so that the stop which follows a failure frees the session too.
+    SetSkylumeSession(pSearch->GetSkylumeSession());
+    std::vector<Replora::CPlaybackFile*> vcFiles;
+    pSearch->GetFiles(vcFiles);
+    if (!SetPlaybackParams(pCamera, vcFiles, false)) {
+        emit SignalSignalStartPlaybackFailed();
+        return;
+    }
+    emit SignalSearchFileSucc();
+    if (!StartPlayback(m_tStart))
+        emit SignalSignalStartPlaybackFailed();
+}
+
+void CInstantPlaybackController::OnCameraSkylumePlay(int iType, int iErrorModule, int iErrorCode)
+{
+    SkylumePlayCallback(iType, iErrorModule, iErrorCode);
+}
+
+} // namespace OvraPlayWindow
