@@ -1,0 +1,374 @@
+#include "Cartolane/ui/page/Cascade.h"
+#include "support/DatabaseFile.h"
+#include "support/MapPageFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace Cartolane;
+using namespace Test;
+
+Q_DECLARE_METATYPE(CModalAnswer::Handler)
+
+namespace {
+
+QStringList AllRows()
+{
+    return QueryFile("SELECT ID, Name, MapFilePath, Scale FROM Emap;")
+           + QueryFile("SELECT * FROM HotSpot;") + QueryFile("SELECT * FROM HotZone;");
+}
+
+/// Each record as "type subject group/name".
+QStringList Log()
+{
+    QStringList listRecords;
+    for (const QJsonObject& record : Journal::Records(Fundix::Journal::Kind::Log)) {
+        listRecords << QString("%1 %2 %3/%4")
+                           .arg(record["type"].toInt())
+                           .arg(record["subject"].toString(), record["group"].toString(),
+                                record["name"].toString());
+    }
+    return listRecords;
+}
+
+void RefuseWrites()
+{
+    for (const char* pTable : {"Emap", "HotSpot", "HotZone"}) {
+        for (const char* pChange : {"INSERT", "UPDATE", "DELETE"}) {
+            ExecuteOnFile(QString("CREATE TRIGGER No%1%2 BEFORE %1 ON %2 "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                              .arg(pChange, pTable)
+                              .toStdString());
+        }
+    }
+}
+
+void ChangeLook(QWidget* pDialog)
+{
+    pDialog->findChild<QLineEdit*>("m_pEditName")->setText("New");
+    pDialog->findChild<QComboBox*>("m_pcomboBoxColor")->setCurrentIndex(2);
+    pDialog->findChild<QComboBox*>("m_pComboBoxIcon")->setCurrentIndex(1);
+}
+
+} // namespace
+
+/// Changing maps and their elements. Every test starts on the office's map, in edit mode.
+class MapEditingTest : public QObject
+{
+    Q_OBJECT
+
+    QStringList Pictures() const { return QDir(m_page->Path("map")).entryList(QDir::Files); }
+
+private slots:
+    void init()
+    {
+        m_page.emplace();
+        m_page->AddTwoMaps();
+        m_page->Open();
+        m_page->ToggleMode();
+    }
+
+    void cleanup() { m_page.reset(); }
+
+    void addsModifiesAndRemovesAMap()
+    {
+        m_page->ToggleMode();
+        m_page->ClickRow("Annex");
+        const QString strSource = m_page->Picture("source.bmp");
+        m_page->Press("m_pBtnAddMap", EnterMap("Shed", strSource));
+        QTRY_VERIFY(m_page->View()->isVisible() && m_page->IsEditing());
+        const QStringList listPictures = Pictures();
+
+        m_page->Press("m_pBtnModifyMap", EnterMap("Barn", m_page->Picture("other.bmp", {90, 70})));
+        QTRY_COMPARE(m_page->View()->GetMapNode()->boundingRect().width(), 90);
+        QVERIFY(Pictures().size() == 3 && Pictures() != listPictures);
+
+        m_page->Press("m_pBtnMapEnlarge");
+        m_page->Press("m_pBtnRemoveMap", ClickButton("Cancel"));
+        m_page->Press("m_pBtnRemoveMap", ClickButton("OK"));
+        QTRY_VERIFY(m_page->CanPress("m_pBtnAddMap"));
+        QCOMPARE(Pictures().size(), 2);
+        QCOMPARE(Log(), QStringList(
+                            {"1500 map Annex/Shed", "1501 map Annex/Barn", "1502 map Annex/Barn"}));
+
+        // The next map gets the same id, but not the zoom.
+        m_page->Press("m_pBtnAddMap", EnterMap("Shed", strSource));
+        QTRY_VERIFY(m_page->View()->isVisible());
+        QCOMPARE(m_page->View()->GetZoomRatio(), 1.0);
+    }
+
+    void keepsAPictureThatIsNotTheMapsOwn_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("outside the folder") << "map/../private.bmp";
+        QTest::newRow("another map's") << "map/./depot.bmp";
+        QTest::newRow("of a map that is not loaded") << "map/stray.bmp";
+    }
+
+    void keepsAPictureThatIsNotTheMapsOwn()
+    {
+        QFETCH(QString, path);
+        ExecuteOnFile("INSERT INTO Emap (ID, Name, GroupID, MapFilePath) VALUES (9, 'Stray', 99, '"
+                      + m_page->Path("map/stray.bmp").toStdString() + "');");
+        const QString strPicture = m_page->Picture(path);
+        QVERIFY(CEmapMgrInterface::ModifyEmapPath(1, strPicture));
+        m_page->Press("m_pBtnModifyMap", EnterMap("Renamed"));
+        QVERIFY(CEmapMgrInterface::ModifyEmapPath(1, strPicture));
+        m_page->Press("m_pBtnRemoveMap", ClickButton("OK"));
+        QCOMPARE(Journal::LogTypes(), QList<int>({1501, 1502}));
+        QVERIFY(QFile::exists(strPicture));
+    }
+
+    void addsModifiesAndDeletesEachKind_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("noneLeft");
+        const auto row = [](const char* pKind, const char* pName, const char* pSubject,
+                            const char* pWord) {
+            QTest::newRow(pKind) << QByteArray("m_pBtnAdd") + pKind << pName << pSubject
+                                 << QString("There is no %1, or all %1s connected").arg(pWord);
+        };
+        row("CameraHotspot", "Yard", "camera", "camera");
+        row("AlarmInHotspot", "Smoke", "input", "alarmin");
+        row("AlarmRegion", "Vault", "region", "region");
+        row("DoorHotspot", "Archive", "door", "door");
+        row("AlarmOutHotspot", "Horn", "door", "AlarmOut");
+        row("HotRegion", "Shed", "hot-zone", "map");
+    }
+
+    void addsModifiesAndDeletesEachKind()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, name);
+        QFETCH(QString, subject);
+        QFETCH(QString, noneLeft);
+        m_page->AddEmap(3, "Shed");
+        m_page->Open();
+        m_page->ToggleMode();
+        const QStringList listRows = AllRows();
+
+        m_page->Press(button, ChooseElements({name}));
+        QTRY_VERIFY(m_page->Item(name));
+        m_page->Settle();
+        m_page->ClickItem(name);
+        m_page->Press("m_pBtnModify", RenameElement("New"));
+        QCOMPARE(m_page->Selected(), "New");
+        QCOMPARE(AllRows().filter("|New|").size(), 1);
+        m_page->Press("m_pBtnRemove", ClickButton("OK"));
+        QTRY_VERIFY(!m_page->Item("New"));
+
+        QCOMPARE(AllRows(), listRows);
+        const int iAdded = subject == "hot-zone" ? 1506 : 1503;
+        const QString strRecord = "%1 " + subject + " Office/%2";
+        QCOMPARE(Log(),
+                 QStringList({strRecord.arg(iAdded).arg(name), strRecord.arg(iAdded + 1).arg("New"),
+                              strRecord.arg(iAdded + 2).arg("New")}));
+
+        m_page->Press(button, ChooseElements());
+        m_page->Settle();
+        m_page->Press(button);
+        QVERIFY(Journal::Messages().value(0).startsWith(noneLeft));
+    }
+
+    void cascadeWrapsIntoColumns()
+    {
+        CCascade cascade({600, 400}, {}, 1);
+        QList<QPoint> listPoints;
+        for (; listPoints.size() < 19; cascade.Advance())
+            listPoints << cascade.GetPosition();
+        QCOMPARE(listPoints.mid(0, 2), QList<QPoint>({{105, 50}, {130, 90}}));
+        QCOMPARE(listPoints.mid(8, 2), QList<QPoint>({{305, 370}, {40, 50}}));
+        QCOMPARE(listPoints.last(), QPoint(-15, 50));
+
+        CCascade offPicture({600, 400}, {250, 0}, 2);
+        QCOMPARE(offPicture.GetPosition(), QPoint(-95, 0));
+        offPicture.Advance();
+        QCOMPARE(offPicture.GetPosition(), QPoint(0, 90));
+    }
+
+    void dropsAtTheStoredScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("2") << 2.0 << "400|260|100";
+        QTest::newRow("0.5") << 0.5 << "100|140|100";
+        QTest::newRow("0") << 0.0 << "-500|-100|100";
+    }
+
+    void dropsAtTheStoredScale()
+    {
+        QFETCH(double, scale);
+        CEmapMgrInterface::WriteScaleToDB(1, scale);
+        for (const char* pRow : {"Fence", "Gate", "Floor"})
+            m_page->Drop(pRow, {500, 300});
+        QTEST(QueryFile("SELECT XPos, YPos, PicIndex FROM HotSpot WHERE ID > 4;").join(' '),
+              "stored");
+        QCOMPARE(Journal::Messages(),
+                 QStringList({"Create hotspot failed.", "Create hotspot failed."}));
+
+        m_page->ToggleMode();
+        m_page->Drop("Yard", {500, 300});
+        QCOMPARE(Log(), QStringList("1503 input Office/Fence"));
+    }
+
+    void showsChangesLiveAndUndoesThemOnCancel()
+    {
+        const CEMapElementNode* pItem = m_page->Node("Gate");
+        const auto look = [pItem] {
+            return QString("%1 %2 %3")
+                .arg(pItem->GetName(), pItem->GetColor().name())
+                .arg(pItem->GetIconIndex());
+        };
+        const QString strBefore = look();
+        const QStringList listRows = AllRows();
+        QString strLive;
+        m_page->ClickItem("Gate");
+        m_page->Press("m_pBtnModify", [&](QWidget* pDialog) {
+            ChangeLook(pDialog);
+            strLive = look();
+            pDialog->close();
+        });
+        QCOMPARE(look(), strBefore);
+        QCOMPARE(AllRows(), listRows);
+
+        m_page->Press("m_pBtnModify", [](QWidget* pDialog) {
+            ChangeLook(pDialog);
+            ClickButton("OK")(pDialog);
+        });
+        m_page->ClickRow("Warehouse");
+        m_page->ClickRow("Office");
+        QCOMPARE(look(), strLive);
+        QVERIFY(strLive.startsWith("New ") && strLive.endsWith(" 1"));
+    }
+
+    void rebindingKeepsEveryPosition()
+    {
+        m_page->AddEmap(3, "Shed");
+        m_page->Open();
+        m_page->ToggleMode();
+        m_page->DragItem("Gate", {10, 10});
+        m_page->Press("m_pBtnModify", ChooseElements({"Yard"}));
+        m_page->Settle();
+        m_page->ClickItem("To depot");
+        m_page->Press("m_pBtnModify", ChooseElements({"Shed"}));
+        m_page->Settle();
+        m_page->ToggleMode();
+
+        QCOMPARE(QueryFile("SELECT Name, EntityID, XPos, YPos FROM HotSpot "
+                           "WHERE LocationEmapID = 1 AND Type = 0;"),
+                 QStringList({"Lobby|2|300|50", "Yard|3|10|60"}));
+        QCOMPARE(QueryFile("SELECT AssociatedEMapID, XPos, YPos FROM HotZone;"),
+                 QStringList("3|500|350"));
+        QCOMPARE(Journal::LogTypes(), QList<int>({1504, 1507}));
+    }
+
+    void editsWhatWasSelectedWhenTheDialogOpened()
+    {
+        // Such a change reloads the canvas and selects its last hotspot.
+        const auto afterReload = [this](int iCameraID, const CModalAnswer::Handler& answer) {
+            return [=](QWidget* pDialog) {
+                m_page->Run(QString("rename camera %1 Other").arg(iCameraID));
+                m_page->Settle();
+                const QString strSelected = m_page->Selected();
+                answer(pDialog);
+                QCOMPARE(strSelected, "Entrance");
+            };
+        };
+        m_page->ClickItem("Lobby");
+        m_page->Press("m_pBtnModify", afterReload(1, RenameElement("Hall")));
+        QCOMPARE(m_page->Items(), QStringList({"Entrance", "Gate", "Hall", "To depot"}));
+
+        m_page->ClickItem("Gate", Qt::ControlModifier);
+        m_page->ClickItem("To depot", Qt::ControlModifier);
+        QVERIFY(m_page->Press("m_pBtnRemove", afterReload(2, ClickButton("OK")))
+                    .contains("delete these elements?"));
+        QTRY_COMPARE(m_page->Items(), QStringList("Entrance"));
+        QCOMPARE(Journal::LogTypes(), QList<int>({1504, 1505, 1505, 1508}));
+    }
+
+    void refusedWriteChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<CModalAnswer::Handler>("answer");
+        QTest::addColumn<QString>("messages");
+        const auto row = [](const char* pTag, const char* pButton,
+                            const CModalAnswer::Handler& answer, const char* pMessages = "") {
+            QTest::newRow(pTag) << QByteArray(pButton) << answer << pMessages;
+        };
+        row("modify map", "m_pBtnModifyMap", EnterMap("New"),
+            "Modify emap name failed. Modify emap path failed.");
+        row("remove map", "m_pBtnRemoveMap", ClickButton("OK"), "Delete emap failed.");
+        row("add hotspot", "m_pBtnAddCameraHotspot", ChooseElements());
+        row("modify", "m_pBtnModify", RenameElement("New"));
+        row("re-bind", "m_pBtnModify", ChooseElements({"Yard"}));
+        row("delete", "m_pBtnRemove", ClickButton("OK"));
+    }
+
+    void refusedWriteChangesNothing()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(CModalAnswer::Handler, answer);
+        const QStringList listBefore = AllRows() + m_page->Items() + Pictures();
+        RefuseWrites();
+        m_page->ClickItem("Gate");
+        m_page->Press("m_pBtnMapEnlarge");
+        m_page->Press(button, answer);
+        m_page->Settle();
+        QCOMPARE(AllRows() + m_page->Items() + Pictures(), listBefore);
+        QTEST(Journal::Messages().join(' '), "messages");
+        QVERIFY(Log().isEmpty());
+    }
+
+    void refusedAdditionsAreReported()
+    {
+        CEmapMgrInterface::DeleteHotRegion(1, 1);
+        m_page->Settle();
+        RefuseWrites();
+        m_page->Press("m_pBtnAddHotRegion", ChooseElements());
+        m_page->ClickRow("Annex");
+        m_page->Press("m_pBtnAddMap", EnterMap("Shed", m_page->Picture("source.bmp")));
+        QCOMPARE(Journal::Messages(),
+                 QStringList({"Create hotzone failed!", "Create emap failed."}));
+        QCOMPARE(Pictures().size(), 2);
+    }
+
+    void groupDeletedUnderADialog_data() { refusedWriteChangesNothing_data(); }
+
+    void groupDeletedUnderADialog()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(CModalAnswer::Handler, answer);
+        QStringList listRows;
+        m_page->ClickItem("Gate");
+        m_page->Press(button, [&](QWidget* pDialog) {
+            m_page->Run("delete group 1 thread=true");
+            m_page->Settle();
+            listRows = AllRows();
+            answer(pDialog);
+        });
+        m_page->Settle();
+        QCOMPARE(m_page->Items(), QStringList("Dock"));
+        QCOMPARE(AllRows(), listRows);
+        QVERIFY(Log().isEmpty());
+    }
+
+    void pageDestroyedUnderADialog_data() { refusedWriteChangesNothing_data(); }
+
+    void pageDestroyedUnderADialog()
+    {
+        QFETCH(QByteArray, button);
+        const QStringList listRows = AllRows();
+        m_page->ClickItem("Gate");
+        m_page->Press(button, [this](QWidget*) { m_page->Close(); });
+        QCOMPARE(AllRows(), listRows);
+    }
+
+private:
+    std::optional<CMapPageFixture> m_page;
+};
+
+QTEST_MAIN(MapEditingTest)
+#include "MapEditingTest.moc"

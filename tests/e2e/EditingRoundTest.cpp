@@ -1,0 +1,79 @@
+#include "e2e/HostFixture.h"
+#include "support/MapPageDriver.h"
+
+#include <QGraphicsItem>
+#include <QtTest>
+
+using namespace Test;
+
+namespace {
+
+CMapPageDriver PageOf(CHostFixture& host)
+{
+    return CMapPageDriver(host.Find<QWidget>("CElectronicMapClass"));
+}
+
+} // namespace
+
+class EditingRoundTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editsSurviveARestart()
+    {
+        CHostFixture host;
+        const QString strPlan = host.Path("plan.png");
+        QImage plan(900, 600, QImage::Format_RGB32);
+        plan.fill(Qt::darkGray);
+        QVERIFY(plan.save(strPlan));
+
+        CMapPageDriver page = PageOf(host);
+        for (const QString strGroup : {"Warehouse", "Office"}) {
+            page.ClickRow(strGroup);
+            page.Press("m_pBtnAddMap", EnterMap(strGroup + " plan", strPlan));
+            QTRY_VERIFY(page.Row(strGroup + " plan").isValid());
+        }
+        QVERIFY(page.IsEditing() && QFile::remove(strPlan));
+
+        // Each arrives at the same place, and is moved out of the way of the next.
+        const std::pair<const char*, const char*> additions[] = {
+            {"m_pBtnAddCameraHotspot", "Gate"},   {"m_pBtnAddAlarmInHotspot", "Fence"},
+            {"m_pBtnAddAlarmRegion", "Vault"},    {"m_pBtnAddDoorHotspot", "Entrance"},
+            {"m_pBtnAddAlarmOutHotspot", "Horn"}, {"m_pBtnAddHotRegion", "Warehouse plan"}};
+        QPoint ptBy(0, 150);
+        for (const auto& addition : additions) {
+            page.Press(addition.first, ChooseElements({addition.second}));
+            QTRY_VERIFY(page.Item(addition.second));
+            page.DragItem(addition.second, ptBy += {70, 30});
+        }
+        page.ClickItem("Gate");
+        page.Press("m_pBtnModify", RenameElement("North gate"));
+        page.ClickItem("Horn");
+        page.Press("m_pBtnRemove", ClickButton("OK"));
+        QTRY_VERIFY(!page.Item("Horn"));
+        page.Press("m_pBtnMapReduce");
+        page.DragItem("Fence", {-40, 80});
+        const QPointF ptFence = page.Item("Fence")->pos();
+
+        host.Restart();
+        page = PageOf(host);
+        QVERIFY(!page.IsEditing());
+        QCOMPARE(page.Items(),
+                 QStringList({"Entrance", "Fence", "North gate", "Vault", "Warehouse plan"}));
+        QCOMPARE(page.Item("Fence")->parentItem()->scale(), 0.8);
+        QCOMPARE(page.Item("Fence")->pos(), QPointF(int(ptFence.x()), int(ptFence.y())));
+        QCOMPARE(Journal::LogTypes(),
+                 QList<int>({1500, 1500, 1503, 1503, 1503, 1503, 1503, 1506, 1504, 1505}));
+
+        page.ClickItem("Warehouse plan");
+        QCOMPARE(page.CurrentRow(), "Warehouse/Warehouse plan");
+        host.Run("locate door 1");
+        QCOMPARE(page.CurrentRow(), "Office/Entrance");
+        host.Run("recreate-ui");
+        QTRY_COMPARE(PageOf(host).Items().size(), 5);
+    }
+};
+
+QTEST_MAIN(EditingRoundTest)
+#include "EditingRoundTest.moc"
