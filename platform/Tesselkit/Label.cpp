@@ -32,9 +32,10 @@ bool CLabel::event(QEvent* event)
     if (event->type() == QEvent::Paint && IsCutOff(*this)) {
         QPainter painter(this);
         drawFrame(&painter);
-        style()->drawItemText(&painter, contentsRect(), alignment(), palette(), isEnabled(),
-                              fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()),
-                              foregroundRole());
+        style()->drawItemText(
+            &painter, contentsRect(), alignment(), palette(), isEnabled(),
+            fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()),
+            foregroundRole());
         return true;
     }
     if (event->type() != QEvent::ToolTip || toolTip().isEmpty())

@@ -22,6 +22,13 @@ bool IsPictureAlarmType(int nAlarmType)
            || nAlarmType == ovraclient::Alarm::FaceSnapshot;
 }
 
+bool IsPlainAlarmType(int nAlarmType)
+{
+    constexpr int NotShown = 100505;
+    return IsPulseAlarmType(nAlarmType) && !IsPictureAlarmType(nAlarmType)
+           && nAlarmType != NotShown;
+}
+
 std::optional<DoorStatus> DoorStatusOfEvent(int nAlarmType)
 {
     static const std::pair<DoorStatus, QList<int>> Events[] = {

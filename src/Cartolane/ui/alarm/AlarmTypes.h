@@ -10,6 +10,8 @@ namespace Cartolane {
 bool IsPulseAlarmType(int nAlarmType);
 /// Whether alarms of this type come with pictures.
 bool IsPictureAlarmType(int nAlarmType);
+/// Whether pulse alarms of this type show on their hotspot by their text alone.
+bool IsPlainAlarmType(int nAlarmType);
 /// The state in which a door event leaves its door; nothing for an event that does not tell.
 std::optional<DoorStatus> DoorStatusOfEvent(int nAlarmType);
 /// The event type that an alarm panel's code stands for, or else `nEventType`.

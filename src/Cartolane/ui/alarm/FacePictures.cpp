@@ -41,8 +41,7 @@ FacePictures FetchFacePictures(const ovraclient::DeviceNetStruct& struNet,
 {
     FacePictures pictures;
     const QStringList listUrls = QString::fromStdString(strPictureUrl).split(PictureUrlSeparator);
-    pictures.bAddressed = listUrls.size() == 2 && strPictureUrl != PictureUrlSeparator;
-    if (!pictures.bAddressed) {
+    if (listUrls.size() != 2) {
         pictures.nFailures = 1;
         return pictures;
     }

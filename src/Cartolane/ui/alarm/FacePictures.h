@@ -14,13 +14,11 @@ struct FacePictures
     QImage face;
     /// The person whom the face was matched with. Never without `face`.
     QImage library;
-    /// Whether the alarm named its pictures as "snapshot##library" or "snapshot##".
-    bool bAddressed = false;
     /// Each is worth a message to the operator.
     int nFailures = 0;
 };
 
-/// Blocks; see `CAlarmPictureLoader`.
+/// `strPictureUrl` must be "snapshot##library" or "snapshot##". Blocks; see `CAlarmPictureLoader`.
 FacePictures FetchFacePictures(const ovraclient::DeviceNetStruct& struNet,
                                const std::string& strPictureUrl,
                                const ovraclient::FaceRectStruct& struFaceRect, bool bWithLibrary);

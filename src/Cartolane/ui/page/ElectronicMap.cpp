@@ -1,5 +1,6 @@
 #include "Cartolane/ui/page/ElectronicMap.h"
 
+#include "Cartolane/ui/alarm/EmapHistoryAlarm.h"
 #include "Cartolane/ui/canvas/EMapNode.h"
 #include "Strativa/ClientConfigManager.h"
 #include "Strativa/PublicClientController.h"
@@ -38,6 +39,8 @@ CElectronicMap::CElectronicMap(QWidget* pParent)
     InitUI();
     SetSkin();
     ConnectControls();
+    InitAlarms();
+    InitHistory();
 
     m_reloadTimer.setSingleShot(true);
     connect(&m_reloadTimer, &QTimer::timeout, this, &CElectronicMap::OnReloadDue);
@@ -48,6 +51,7 @@ CElectronicMap::CElectronicMap(QWidget* pParent)
 CElectronicMap::~CElectronicMap()
 {
     ClosePreviewsAndPlayback();
+    delete m_pHistoryAlarm;
     SaveLayout();
     m_ui->m_pEmapView->GetMapNode()->FlushPos();
     // The tree and its models go after our members.
@@ -60,7 +64,6 @@ void CElectronicMap::InitUI()
     m_ui->m_pLocationViewWidget->SetView(m_ui->m_pGroupsTree);
     m_ui->m_pLabelWarnInfo->move(m_ui->m_pBtnAddMap->pos());
     m_ui->m_pEmapView->HideRoveOrSelectBtn();
-    m_ui->m_PBtnShowHistory->setIcon(QIcon(":/OvraClient/eMap/Images/eMap/HistoreAlarm.png"));
 
     m_ui->m_pSearchLineEdit->SetMaxLineEditLength(MaxSearchLength);
     m_ui->m_pSearchLineEdit->setToolTip(tr("Use multiple keywords separated by spaces."));
@@ -145,8 +148,6 @@ void CElectronicMap::OnACSDeviceChanged(int nDevcount)
     m_ui->m_pBtnAddDoorHotspot->setVisible(nDevcount > 0);
 }
 
-void CElectronicMap::HideHistoryFrame() {}
-
 void CElectronicMap::SetVideoWindowsHidden(bool bHidden)
 {
     emit SignalHidenHistoryPlackBack(bHidden);
@@ -166,13 +167,17 @@ void CElectronicMap::ClosePreviewsAndPlayback()
 void CElectronicMap::showEvent(QShowEvent*)
 {
     SelectFirstGroup();
-    if (!m_bEditMode)
-        SetVideoWindowsHidden(false);
+    if (m_bEditMode)
+        return;
+    SetVideoWindowsHidden(false);
+    if (m_bRestoreHistoryOnShow)
+        HideHistoryAlarmFrame(false, true, false);
 }
 
 void CElectronicMap::hideEvent(QHideEvent*)
 {
     SetVideoWindowsHidden(true);
+    HideHistoryAlarmFrame(true, true, false);
 }
 
 void CElectronicMap::keyPressEvent(QKeyEvent* pEvent)

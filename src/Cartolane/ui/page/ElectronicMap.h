@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Cartolane/ui/alarm/AlarmRecords.h"
 #include "Cartolane/ui/page/ElementPool.h"
 #include "Cartolane/ui/page/MapEdit.h"
 #include "ovraclient/Rights.h"
 
 #include <QFrame>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CElectronicMapClass;
@@ -18,6 +21,7 @@ namespace Cartolane {
 
 class CEMapAddElement;
 class CEMapElementNode;
+class CEmapHistoryAlarm;
 class CEmapMgrModel;
 class CHotspotNode;
 class CHotzoneNode;
@@ -52,6 +56,9 @@ public:
     static bool MatchKeywords(const QString& strKeywords, const QString& strText);
 
 signals:
+    void SignalUpdateHistoryAlarm(const HotspotAlarmInfoStruct& struAlarmInfo,
+                                  const HistoryAlarmInfoStruct& struInfo);
+    void SignalRaiseHistoryAlarm();
     void SignalHidenHistoryPlackBack(bool bHidden);
     void SignalHistoryPlackBackColse();
 
@@ -169,6 +176,35 @@ private:
     CEMapElementNode* FindItem(const CMapEdit& edit, const PickedElement& element) const;
     void OnDeleteElement();
 
+    // ElectronicMapAlarms.cpp: alarms on the canvas. Their state is the listeners' and the items'.
+    void InitAlarms();
+    /// Ignored in edit mode. Blocks while the pictures of a face alarm are fetched.
+    void OnEmapBeginAlarm(const HotspotAlarmInfoStruct& struAlarmInfo);
+    void OnEmapEndAlarm(const HotspotAlarmInfoStruct& struAlarmInfo);
+    void OnDoorStateUpdate(uint nHotSpotID, DoorStatus enumStatus);
+    /// The hot zone that leads here goes quiet altogether.
+    void OnClearHotspotAlarm(CHotspotNode& item);
+    /// With every hotspot of the map that it leads to.
+    void OnClearHotzoneAlarm(CHotzoneNode& item);
+    void OnClearAlarmClicked();
+    void ShowNewAlarmPictures(CHotspotNode& item, const HotspotAlarmInfoStruct& struAlarmInfo);
+    /// Gives a freshly loaded item the pictures of its running face alarm. Reports no failure.
+    void GetHotspotAlarmPictures(CHotspotNode& item);
+    bool IsEmapInTree(int nEmapID) const;
+    std::optional<uint> FindLinkingHotzone(int nEmapID) const;
+    CHotspotNode* FindAlarmItem(const HotspotAlarmInfoStruct& struAlarmInfo) const;
+    std::optional<ovraclient::DeviceStruct> FindCameraDevice(int nCameraID) const;
+
+    // ElectronicMapHistory.cpp: the alarm history and its button.
+    void InitHistory();
+    /// For face alarms only.
+    void UpdateHistoryAlarm(const HotspotAlarmInfoStruct& struAlarmInfo);
+    void MarkHistoryNewAlarm();
+    void OnShowHistoryAlarmFrame();
+    void RestoreHistoryOnView();
+    /// Does nothing, and keeps the two marks, when the history is in that state already.
+    void HideHistoryAlarmFrame(bool bHide, bool bRestoreOnShow, bool bRestoreOnView);
+
     const std::unique_ptr<Ui::CElectronicMapClass> m_ui;
     bool m_bEditMode = true;
 
@@ -189,6 +225,11 @@ private:
     /// The moves that were reported in this pass of the event loop, to be written together.
     EmapPositions m_queuedPositions;
     QTimer m_writeTimer;
+
+    /// It lies in the client's main window and goes with that or with the page, whichever is first.
+    QPointer<CEmapHistoryAlarm> m_pHistoryAlarm;
+    bool m_bRestoreHistoryOnShow = false;
+    bool m_bRestoreHistoryOnView = false;
 };
 
 } // namespace Cartolane

@@ -99,6 +99,7 @@ void CElectronicMap::LoadHotspotItems(const QList<EmapHotspotInfo>& list)
         CHotspotNode& item = m_hotspots.Acquire([this] { return CreateHotspotItem(); });
         item.SetElementType(KindOfHotspot(info.Type).enumItemType);
         ShowElement(item, info, info.EntityID, m_bEditMode);
+        GetHotspotAlarmPictures(item);
         if (info.Type == HotSpotKind::AlarmOutput)
             item.RegisterAlarmOutputObserver();
     }
@@ -117,6 +118,8 @@ CHotspotNode* CElectronicMap::CreateHotspotItem()
     auto* pItem =
         new CHotspotNode(m_ui->m_pEmapView->GetGraphicsView(), m_ui->m_pEmapView->GetMapNode());
     AdoptItem(pItem);
+    connect(pItem, &CHotspotNode::SignalClearAlarm, this,
+            [this, pItem] { OnClearHotspotAlarm(*pItem); });
     connect(pItem, &CHotspotNode::SignalClicked, this, &CElectronicMap::HotspotClicked);
     connect(pItem, &CHotspotNode::SignalWriteCameraPosToDB, this,
             &CElectronicMap::WriteHotspotPosToDB);
@@ -128,6 +131,8 @@ CHotzoneNode* CElectronicMap::CreateHotzoneItem()
     auto* pItem =
         new CHotzoneNode(m_ui->m_pEmapView->GetGraphicsView(), m_ui->m_pEmapView->GetMapNode());
     AdoptItem(pItem);
+    connect(pItem, &CHotzoneNode::SignalClearAlarm, this,
+            [this, pItem] { OnClearHotzoneAlarm(*pItem); });
     connect(pItem, &CHotzoneNode::SignalClicked, this, &CElectronicMap::HotRegionClicked);
     connect(pItem, &CHotzoneNode::SignalWriteHotRegionPosToDB, this,
             &CElectronicMap::WriteHotRegionPosToDB);

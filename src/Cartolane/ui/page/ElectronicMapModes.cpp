@@ -45,6 +45,7 @@ void CElectronicMap::OnBtnViewOrEditMapClicked()
 void CElectronicMap::OnBtnViewMapClicked()
 {
     m_ui->m_PBtnShowHistory->setEnabled(true);
+    RestoreHistoryOnView();
     SetVideoWindowsHidden(false);
     SaveLayout();
     SetEditMode(false);
@@ -58,6 +59,7 @@ void CElectronicMap::OnBtnEditMapClicked()
 
 void CElectronicMap::EnterEditMode()
 {
+    HideHistoryAlarmFrame(true, false, true);
     m_ui->m_PBtnShowHistory->setEnabled(false);
     SetVideoWindowsHidden(true);
     SetEditMode(true);
