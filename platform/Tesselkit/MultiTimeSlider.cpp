@@ -52,6 +52,24 @@ int CMultiTimeSlider::GetHintHeight() const
     return (m_bSimplified ? 0 : CaptionHeight) + ScaleHeight + m_tracks.size() * TrackHeight;
 }
 
+void CMultiTimeSlider::Reset()
+{
+    for (Track& track : m_tracks)
+        track = {};
+    m_range.reset();
+    update();
+}
+
+void CMultiTimeSlider::SetTimeRange(const QDate& begin, const QDate& end)
+{
+    m_range.reset();
+    if (begin.isValid() && begin <= end) {
+        m_range.emplace(begin.startOfDay().toSecsSinceEpoch(),
+                        end.addDays(1).startOfDay().toSecsSinceEpoch());
+    }
+    SetCurrentTime(m_tmCurrent);
+}
+
 void CMultiTimeSlider::AddTime(const QList<Segment>& segments, int track)
 {
     m_tracks[track].segments += segments;
@@ -74,7 +92,7 @@ void CMultiTimeSlider::SetPlayTime(int track, time_t time, bool centre)
 
 void CMultiTimeSlider::SetCurrentTime(time_t time)
 {
-    m_tmCurrent = time;
+    m_tmCurrent = m_range ? std::clamp(time, m_range->first, m_range->second) : time;
     update();
 }
 

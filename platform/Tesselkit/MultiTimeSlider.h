@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <optional>
+#include <utility>
 
 namespace Tesselkit {
 
@@ -29,6 +30,10 @@ public:
     void CloseSynTime() { m_bSynTime = false; }
     int GetHintHeight() const;
 
+    /// Drops the segments, the play marks and the range.
+    void Reset();
+    /// Keeps the middle of the view within these days.
+    void SetTimeRange(const QDate& begin, const QDate& end);
     void AddTime(const QList<Segment>& segments, int track);
     void ClearTime(int track);
     /// Moves the track's play mark; with `centre` the view too.
@@ -61,6 +66,7 @@ private:
     void PaintTrack(QPainter& painter, const Track& track, int top) const;
 
     QMap<int, Track> m_tracks{{0, {}}};
+    std::optional<std::pair<time_t, time_t>> m_range;
     time_t m_tmCurrent;
     int m_iSpanSeconds;
     bool m_bSimplified = false;
