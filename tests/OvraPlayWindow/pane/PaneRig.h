@@ -43,7 +43,8 @@ struct PaneRig
     /// Plays from the middle of twenty minutes, and waits for the first picture.
     bool Play()
     {
-        QSignalSpy started(pPane, &OvraPlayWindow::CInstantPlaybackDisplayWnd::SignalPlaybackStarted);
+        QSignalSpy started(pPane,
+                           &OvraPlayWindow::CInstantPlaybackDisplayWnd::SignalPlaybackStarted);
         return pPane->StartInstantPlayback(Camera(), tPlay - 600, tPlay + 600, tPlay)
                && WaitFor([&] { return !started.isEmpty() && Video::HasPicture(Grab()); });
     }

@@ -191,7 +191,9 @@ private slots:
         QTouchDevice* pScreen = QTest::createTouchDevice();
         QTest::touchEvent(pPane, pScreen).press(0, {100, 100}, pPane).press(1, {130, 100}, pPane);
         QTest::touchEvent(pPane, pScreen).move(0, {40, 100}, pPane).move(1, {190, 100}, pPane);
-        QTest::touchEvent(pPane, pScreen).release(0, {40, 100}, pPane).release(1, {190, 100}, pPane);
+        QTest::touchEvent(pPane, pScreen)
+            .release(0, {40, 100}, pPane)
+            .release(1, {190, 100}, pPane);
         QCOMPARE(view().fZoom, 0.7f);
 
         rig.Choose(Choice::PanoramicView);
@@ -223,7 +225,9 @@ private slots:
         QMap<int, QPolygon> mapRules;
         VIDEO_VERIFY((rig.pController->GetRealRects(mapRules), mapRules.size() == 3));
 
-        const auto linesAt = [&](const QPoint& pt) { return TipAt(rig.pPane, pt).count("degreeC"); };
+        const auto linesAt = [&](const QPoint& pt) {
+            return TipAt(rig.pPane, pt).count("degreeC");
+        };
         QCOMPARE(linesAt({100, 130}), 4);
         QCOMPARE(linesAt({290, 213}), 3);
         QCOMPARE(linesAt({243, 117}), 1);

@@ -210,7 +210,8 @@ private slots:
         TagRig rig;
         QVERIFY(rig.Start({"Van", "Fox"}));
         auto* pRecords = rig.pController->GetSearchFileController();
-        CBaseTagFileModel model({ColumnCheckIndex, ColumnSize, ColumnStatus}, &rig.labels, pRecords);
+        CBaseTagFileModel model({ColumnCheckIndex, ColumnSize, ColumnStatus}, &rig.labels,
+                                pRecords);
         QCOMPARE(model.GetColumnByKey(ColumnTagName), -1);
 
         const quint64 uSize = model.index(0, 0).data(FileSizeRole).toULongLong();

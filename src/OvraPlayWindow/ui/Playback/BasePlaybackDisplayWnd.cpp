@@ -5,9 +5,9 @@
 #include "OvraPlayWindow/controller/Playback/PlaybackAbilityManager.h"
 #include "OvraPlayWindow/ui/Draw/DigitalZoomDelegate.h"
 #include "OvraPlayWindow/ui/Menu/PlaybackMenuManager.h"
+#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "OvraPlayWindow/ui/Playback/SyncPlaybackCoordinator.h"
 #include "Replora/PlaybackCamera.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "Strativa/PublicClientController.h"
 #include "Tesselkit/Utility.h"
 #include "Tesselkit/WarningExDlg.h"
@@ -204,11 +204,11 @@ bool CBasePlaybackDisplayWnd::LeaveSyncPlayback(Controller& controller)
     using Tesselkit::CWarningDlg;
     const QPointer<QObject> pThis = this;
     const QPointer<QObject> pController = &controller;
-    const int iAnswer = CWarningDlg::CheckMessageInfo(
-        tr("Information"),
-        tr("The camera is not support synchronous playback.")
-            + tr("Do you want to stop synchronous playback?"),
-        this);
+    const int iAnswer =
+        CWarningDlg::CheckMessageInfo(tr("Information"),
+                                      tr("The camera is not support synchronous playback.")
+                                          + tr("Do you want to stop synchronous playback?"),
+                                      this);
     if (iAnswer == CWarningDlg::Declined || !pThis || !pController)
         return false;
     if (ISyncPlaybackCoordinator* pCoordinator = RunningCoordinator())

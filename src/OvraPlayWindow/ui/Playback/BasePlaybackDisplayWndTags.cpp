@@ -1,10 +1,10 @@
 #include "OvraPlayWindow/controller/Playback/BaseCameraWithSearchController.h"
 #include "OvraPlayWindow/controller/Search/SearchLabelFileController.h"
 #include "OvraPlayWindow/ui/Menu/PlaybackMenuManager.h"
+#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "OvraPlayWindow/ui/Playback/BasePlaybackDisplayWnd.h"
 #include "OvraPlayWindow/ui/Tag/PlaybackEditTag.h"
 #include "OvraPlayWindow/ui/Tag/TagTime.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "Tesselkit/TagEditDialog.h"
 #include "Tesselkit/Text.h"
 

@@ -1,10 +1,10 @@
 #include "OvraPlayWindow/ui/Tag/PlaybackEditTag.h"
 
 #include "OvraPlayWindow/controller/Search/SearchLabelFileController.h"
+#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "OvraPlayWindow/ui/Tag/EditTagFileModel.h"
 #include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "Tesselkit/TagEditDialog.h"
 #include "Tesselkit/Text.h"
 #include "ovraclient/Camera.h"
