@@ -33,6 +33,7 @@ void SettingsStruct::Read(const CJsonNode& node)
     strSkinName = node["skin"].ToString(strSkinName);
     enumSnapshotType = node["snapshotFormat"].ToWord(SnapshotTypes, enumSnapshotType);
     bShowToolbar = node["showToolbar"].ToBool(bShowToolbar);
+    bWheelZoom = node["wheelZoom"].ToBool(bWheelZoom);
     bDiskFull = node["diskFull"].ToBool(bDiskFull);
     bToolbarConfig = node["toolbarConfig"].ToBool(bToolbarConfig);
     bPersonnel = node["personnel"].ToBool(bPersonnel);

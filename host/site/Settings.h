@@ -12,6 +12,7 @@ struct SettingsStruct
     std::string strSkinName = "BlueSkin";
     ovraclient::ISystemConfig::SnapshotPicType enumSnapshotType = ovraclient::ISystemConfig::Jpeg;
     bool bShowToolbar = true;
+    bool bWheelZoom = false;
     bool bDiskFull = false;
     /// Whether the client has these two services at all.
     bool bToolbarConfig = true;
@@ -31,6 +32,7 @@ public:
     std::string GetSkinName() const override { return Get().strSkinName; }
     SnapshotPicType GetSnapshotPicType() const override { return Get().enumSnapshotType; }
     bool IsShowPlayWindowToolbar() const override { return Get().bShowToolbar; }
+    bool IsEnableWheelControlZoom() const override { return Get().bWheelZoom; }
     bool IsDiskFull() const override { return Get().bDiskFull; }
     ToolbarStruct GetToolbarStruct() const override { return Get().struToolbar; }
 };

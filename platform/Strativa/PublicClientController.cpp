@@ -182,6 +182,12 @@ bool CPublicClientController::IsSupportAccessControl() const
     return m_pState->pClient && m_pState->pClient->CountDevices(DeviceType::AccessController) > 0;
 }
 
+bool CPublicClientController::IsEnableWheelControlZoom() const
+{
+    const ISystemConfig* pConfig = GetSystemConfig();
+    return pConfig && pConfig->IsEnableWheelControlZoom();
+}
+
 bool CPublicClientController::IsShowPlayWindowToolbar() const
 {
     const ISystemConfig* pConfig = GetSystemConfig();

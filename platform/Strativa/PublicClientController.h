@@ -78,6 +78,7 @@ public:
     bool IsSupportAlarmHost() const;
     bool IsSupportAccessControl() const;
     bool IsShowPlayWindowToolbar() const;
+    bool IsEnableWheelControlZoom() const;
     ovraclient::ISystemConfig::SnapshotPicType GetSnapshotPicType() const;
 
     // Rights.

@@ -25,6 +25,8 @@ public:
     virtual std::string GetSkinName() const = 0;
     virtual SnapshotPicType GetSnapshotPicType() const = 0;
     virtual bool IsShowPlayWindowToolbar() const = 0;
+    /// Whether the wheel over live video moves the lens even outside the PTZ modes.
+    virtual bool IsEnableWheelControlZoom() const = 0;
     /// Whether the disk counts as full, whatever room it has.
     virtual bool IsDiskFull() const = 0;
 

@@ -1,0 +1,176 @@
+#include "OvraPlayWindow/ui/Cell/StreamPlayWindow.h"
+
+#include "OvraPlayWindow/controller/LiveView/CameraFacts.h"
+#include "OvraPlayWindow/ui/Menu/PlaybackMenuManager.h"
+#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
+#include "Tesselkit/WarningExDlg.h"
+
+using namespace OvraPlayWindow;
+using Action = LiveViewAction;
+using Cell = CStreamPlayWindow;
+
+namespace {
+
+constexpr uint FirstLock = 0;
+constexpr uint SecondLock = 1;
+
+} // namespace
+
+void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
+{
+    if (!IsStreamKeyWindowHidden())
+        return;
+    if (IsPlaybackShown()) {
+        m_pPlaybackMenuManager->ShowMenu(mapToGlobal(ptShow));
+        return;
+    }
+    if (!IsPreview())
+        return;
+
+    const ovraclient::ICamera* pCamera = GetPreviewCamera();
+    m_pLiveViewMenuMgr->SetActionVisible(Action::FishEyeExpansion, true);
+    m_pLiveViewMenuMgr->SetActionVisible(Action::BallLinkage, true);
+    UpdateBallLinkageState();
+    m_pLiveViewMenuMgr->SetVoiceChannelCount(GetTalkChannelCount(pCamera));
+    if (const auto* pDevice = FindVelquinDevice(pCamera))
+        m_pLiveViewMenuMgr->SetConfigSubMenu(pDevice->GetCapability().bConfigSubMenu);
+    m_pLiveViewMenuMgr->ShowMenu(mapToGlobal(ptShow));
+}
+
+void CStreamPlayWindow::OnLiveViewActionTriggered(LiveViewAction enumActionType, int iRelayTime,
+                                                  uint iVoiceChannel)
+{
+    static const QMap<Action, Mode> modes = {
+        {Action::WindowPtz, Mode::WindowPtz},
+        {Action::EZoom, Mode::EZoom},
+        {Action::BallLinkage, Mode::BallLinkage},
+    };
+    static const QMap<Action, void (Cell::*)(ID)> ownersActions = {
+        {Action::CameraState, &Cell::SignalShowStreamState},
+        {Action::Config, &Cell::SignalShowStreamConfig},
+        {Action::VcaConfig, &Cell::SignalShowStreamVCAConfig},
+        {Action::BasicConfig, &Cell::SignalProxyWebConfig},
+        {Action::AdvancedConfig, &Cell::SignalMoreRemConfig},
+    };
+
+    if (!m_pLiveViewMenuMgr->GetAction(enumActionType))
+        return;
+
+    // Some of these run a dialog or tell the owner, after which the cell may be gone.
+    switch (enumActionType) {
+    case Action::Preview:
+        StopPreviewAndReset();
+        emit SignalPlayClosedByBtn();
+        break;
+    case Action::Snapshot:
+    case Action::CustomSnapshot:
+        if (m_bFishEyeMode)
+            emit SignalFishEyeSoftSnapshot();
+        else if (enumActionType == Action::Snapshot)
+            Snapshot();
+        else
+            CustomSnapshot();
+        break;
+    case Action::PrintSnapshot:
+        PrintSnapshot();
+        break;
+    case Action::EmailSnapshot:
+        EMailSnapshot();
+        break;
+    case Action::Record:
+        if (IsRecording())
+            StopRecord();
+        else
+            StartRecord();
+        break;
+    case Action::Track:
+        m_pLiveViewController->TrackEnable();
+        break;
+    case Action::Playback:
+        m_iRelaySeconds = iRelayTime;
+        GotoRelayPlayback();
+        break;
+    case Action::Talk:
+        CLiveViewController::SetVoiceChannel(iVoiceChannel);
+        StartVoiceTalk();
+        break;
+    case Action::IPTalk:
+        m_pLiveViewController->VoiceTalk(false);
+        break;
+    case Action::Sound:
+        if (IsLiveSoundOpen())
+            CloseSound();
+        else
+            OpenSound();
+        break;
+    case Action::SyncTime:
+        SyncDeviceTime();
+        break;
+    case Action::FishEyeExpansion:
+        if (CheckFishEyeAndEagle())
+            EmitForCamera(&Cell::SignalShowFishEyeWnd);
+        break;
+    case Action::UnlockDoor:
+    case Action::Lock1:
+        UnlockDoor(FirstLock);
+        break;
+    case Action::Lock2:
+        UnlockDoor(SecondLock);
+        break;
+    case Action::PanoramicView:
+        if (CheckFishEyeAndEagle())
+            TogglePanoramicView();
+        break;
+    case Action::ManualTemperatureDisplay:
+        ToggleManualTemperatureDisplay();
+        break;
+    case Action::TemperatureDisplay:
+        SetShowRegion(!m_bShowRegionOpen);
+        break;
+    case Action::LinkageAccessPoint:
+        ConfigureLinkageAccessPoint();
+        break;
+    default:
+        if (modes.contains(enumActionType))
+            ToggleOnScreenMode(modes[enumActionType]);
+        else if (ownersActions.contains(enumActionType))
+            EmitForCamera(ownersActions[enumActionType]);
+        break;
+    }
+}
+
+void CStreamPlayWindow::OnLiveViewCheckActionTriggered(CLiveViewMenuMgr::CheckActionType enumType,
+                                                       bool bChecked)
+{
+    using Check = CLiveViewMenuMgr::CheckActionType;
+    namespace FireInfo = Sonavi::FireInfo;
+    static const QMap<Check, int> kinds = {
+        {Check::FireRegion, FireInfo::Frame},
+        {Check::MaxTemperatureInfo, FireInfo::MaxTemperature},
+        {Check::MaxTemperatureRegion, FireInfo::Distance},
+        {Check::FireTarget, FireInfo::Target},
+    };
+    m_pLiveViewController->SetFirePointInfo(kinds.value(enumType, FireInfo::None), bChecked);
+}
+
+void CStreamPlayWindow::OnCloseBtnClicked()
+{
+    StopPreviewAndReset();
+    SetSelected(true);
+    emit SignalPlayClosedByBtn();
+}
+
+void CStreamPlayWindow::EmitForCamera(void (CStreamPlayWindow::*pSignal)(ID))
+{
+    if (const ovraclient::ICamera* pCamera = GetPreviewCamera())
+        emit(this->*pSignal)(pCamera->GetID());
+}
+
+bool CStreamPlayWindow::CheckFishEyeAndEagle()
+{
+    if (IsSupportFishEyeAndEagle())
+        return true;
+    const CScopedDialog pWarning(new Tesselkit::CWarningExDlg(this, true, QPixmap()));
+    pWarning->exec();
+    return false;
+}
