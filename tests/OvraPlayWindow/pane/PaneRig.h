@@ -65,7 +65,8 @@ struct PaneRig
         return listRecords.isEmpty() ? QJsonValue() : listRecords.last()[strField];
     }
 
-    const time_t tPlay = std::time(nullptr) - 3600;
+    /// In the middle of a simulated record, which lasts half an hour.
+    const time_t tPlay = (std::time(nullptr) - 7200) / 1800 * 1800 + 900;
     CSiteFixture site;
     OvraPlayWindow::CPlaybackMenuManager menu;
     QWidget window;
