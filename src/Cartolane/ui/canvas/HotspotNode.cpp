@@ -138,18 +138,18 @@ bool CHotspotNode::HasBadge() const
 
 void CHotspotNode::paint(QPainter* pPainter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    PaintElement(*pPainter);
-    PaintBadge(*pPainter);
-    if (IsEditMode() || !IsInAlarm())
-        return;
-
     // The pictures are higher than the room below their corner, and nothing may be drawn outside.
     const auto drawClipped = [pPainter](const QPoint& pt, const QPixmap& pixmap) {
         const QRect rcRoom(0, 0, Width - pt.x(), Height - pt.y());
         pPainter->drawPixmap(pt, pixmap, pixmap.rect() & rcRoom);
     };
-    drawClipped(PictureAPos, m_pixmapA);
-    drawClipped(PictureBPos, m_pixmapB);
+    // First, or they would hide the end of the name.
+    if (!IsEditMode() && IsInAlarm()) {
+        drawClipped(PictureAPos, m_pixmapA);
+        drawClipped(PictureBPos, m_pixmapB);
+    }
+    PaintElement(*pPainter);
+    PaintBadge(*pPainter);
 }
 
 void CHotspotNode::EmitPosition()
