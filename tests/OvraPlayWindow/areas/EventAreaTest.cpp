@@ -1,0 +1,312 @@
+#include "EventWindowRig.h"
+#include "OvraPlayWindow/ui/Bar/LiveViewEventTip.h"
+
+#include <QtTest>
+
+using Rig = Test::EventWindowRig;
+using Path = Rig::Path;
+using Sonavi::Sharp;
+
+namespace {
+
+QRect Corners(int iLeft, int iTop, int iRight, int iBottom)
+{
+    return {QPoint(iLeft, iTop), QPoint(iRight, iBottom)};
+}
+
+TraverseLineStruct FirstLine(const Rig& rig)
+{
+    QVector<TraverseLineStruct> vcLines;
+    rig.window.GetTraverseLines(vcLines);
+    return vcLines.value(0);
+}
+
+} // namespace
+
+class EventAreaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void TypeDecidesWhatActs()
+    {
+        Rig rig;
+        rig.Drag({{10, 10}, {90, 90}});
+        rig.window.SetCoverArea({1, 1, 50, 50});
+        rig.window.SelectAllArea(true);
+        QCOMPARE(rig.Shapes(), "");
+
+        rig.window.SetAreaType(EventAreaType::Cover);
+        rig.window.SelectAllArea(true);
+        rig.window.SetAreaType(EventAreaType::MotionGrid);
+        rig.window.ClearCoverArea();
+        QVERIFY(rig.window.GetCoverArea().isNull());
+        rig.window.SetAreaType(EventAreaType::Cover);
+        QCOMPARE(rig.window.GetCoverArea(), QRect(0, 0, 352, 288));
+    }
+
+    void GridTogglesBlocks()
+    {
+        Rig rig(EventAreaType::MotionGrid);
+        QVector<char> vcStates;
+        const auto countSet = [&] {
+            rig.window.GetMotionGrid(vcStates);
+            return vcStates.count(1);
+        };
+        rig.Hold({{330, 250}, {900, 900}});
+        QCOMPARE(rig.Shapes(), "1 0,0 351,287; 1 330,250 351,287");
+        rig.Send(QEvent::MouseButtonRelease, {900, 900});
+        QCOMPARE(countSet(), 2 * 3);
+        rig.Drag({{351, 287}, {340, 0}});
+        QCOMPARE(countSet(), 3);
+        QVERIFY(vcStates[15 * 22 + 20]);
+        QCOMPARE(rig.CountDrawn(Sharp::Red, rig.window.rect()), 3 * 60);
+        rig.Drag({{400, 10}, {10, 10}});
+        QCOMPARE(countSet(), 3);
+
+        rig.window.SetVideoStandard(false);
+        rig.window.SetMotionGrid({1, 0, 7});
+        QCOMPARE(countSet(), 2);
+        QCOMPARE(vcStates.size(), 15 * 22);
+
+        rig.window.GetAreaController()->SetAreaRect({}, 0, 0);
+        rig.Drag({{0, 0}, {5, 5}});
+        QCOMPARE(countSet(), 0);
+    }
+
+    void RectanglesAreEdited_data()
+    {
+        QTest::addColumn<Path>("path");
+        QTest::addColumn<QRect>("rcCover");
+        QTest::addColumn<QRect>("rcExpert");
+        const auto row = [](const char* pName, Path path, QRect rcCover, QRect rcExpert = {}) {
+            QTest::newRow(pName) << path << rcCover << (rcExpert.isNull() ? rcCover : rcExpert);
+        };
+        row("beside", {{10, 10}, {50, 50}}, Corners(100, 100, 200, 160));
+        row("moved", {{150, 130}, {160, 110}}, Corners(110, 80, 210, 140));
+        row("moved to the corner", {{150, 130}, {999, 999}}, Corners(251, 227, 351, 287),
+            Corners(252, 228, 352, 288));
+        row("top left", {{98, 98}, {88, 78}}, Corners(90, 80, 200, 160));
+        row("top right", {{202, 98}, {212, 78}}, Corners(100, 80, 210, 160));
+        row("bottom", {{150, 162}, {170, 182}}, Corners(100, 100, 200, 180));
+        row("left, flipped", {{98, 130}, {248, 10}}, Corners(200, 100, 250, 160));
+    }
+
+    void RectanglesAreEdited()
+    {
+        QFETCH(Path, path);
+        Rig rig;
+        for (const auto enumType : {EventAreaType::MotionExpert, EventAreaType::Cover}) {
+            rig.window.SetAreaType(enumType);
+            rig.Drag({{200, 100}, {100, 160}});
+            QCOMPARE(rig.Shapes(), "1 100,100 200,160");
+            rig.Drag(path);
+        }
+        QTEST(rig.window.GetCoverArea(), "rcCover");
+        QTEST(rig.window.GetAreaController()->GetMotionExpertHandler()->GetArea(0), "rcExpert");
+    }
+
+    void CoverShowsWhatADragWouldDo()
+    {
+        Rig rig(EventAreaType::Cover);
+        rig.window.SetCoverArea(Corners(0, 100, 99, 138));
+        const QList<QPair<QPoint, Qt::CursorShape>> cases{
+            {{2, 98}, Qt::SizeFDiagCursor},  {{2, 119}, Qt::SizeHorCursor},
+            {{50, 140}, Qt::SizeVerCursor},  {{101, 98}, Qt::SizeBDiagCursor},
+            {{50, 120}, Qt::OpenHandCursor}, {{200, 120}, Qt::ArrowCursor}};
+        for (const auto& [pt, enumShape] : cases) {
+            rig.Send(QEvent::MouseMove, pt);
+            QCOMPARE(rig.window.cursor().shape(), enumShape);
+        }
+        const QRect rcColumn(24, 104, 1, 31);
+        QCOMPARE(rig.CountDrawn(Sharp::Red, rcColumn), 2);
+        rig.window.SetCoverArea(Corners(0, 100, 99, 139));
+        QCOMPARE(rig.CountDrawn(Sharp::Red, rcColumn), 4);
+    }
+
+    void ExpertSlotsAreBounded()
+    {
+        Rig rig(EventAreaType::MotionExpert);
+        CMotionAreaExpertHandler& expert =
+            *rig.window.GetAreaController()->GetMotionExpertHandler();
+        for (int i = 0; i < 9; ++i) {
+            expert.SelectSlot(i);
+            rig.Drag({{30 * i + 10, 10}, {30 * i + 25, 40}});
+        }
+        QCOMPARE(expert.CountAreas(), 8);
+        rig.Drag({{15, 20}, {15, 90}});
+        QCOMPARE(expert.GetArea(0), Corners(10, 10, 25, 40));
+
+        rig.window.ClearMotionExpertAreas();
+        for (const int iSlot : {24, -2}) {
+            expert.SelectSlot(iSlot);
+            rig.window.DeleteMotionExpertArea(iSlot);
+            QVERIFY(!expert.IsAreaValid(iSlot));
+        }
+        rig.Drag({{10, 10}, {50, 50}});
+        QCOMPARE(rig.Shapes(), "");
+
+        expert.SelectSlot(23);
+        rig.Hold({{500, 10}, {50, 50}});
+        rig.window.RefreshMotionExpertAreas();
+        QCOMPARE(rig.Shapes(), "1 352,10 50,50");
+        rig.window.DeleteMotionExpertArea(23);
+        rig.Send(QEvent::MouseButtonRelease, {60, 60});
+        QCOMPARE(rig.Shapes(), "");
+    }
+
+    void RegionIsClickedSelectedAndMoved()
+    {
+        Rig rig(EventAreaType::EnterRegion);
+        QSignalSpy spy(&rig.window, &CEventPlayWindow::SignalSelectID);
+        rig.window.SetCurrentArea(2);
+        for (const QPoint& pt : Path{{44, 36}, {132, 36}, {132, 108}, {44, 108}, {9, 9}, {8, 8}})
+            rig.Drag({pt});
+        QCOMPARE(rig.Shapes(), "7 44,36; 2 44,36 132,36 132,108 44,108");
+
+        rig.window.SetCurrentArea(0);
+        rig.window.SetEditMode(AreaEditMode::SelectAndMove);
+        rig.Drag({{88, 72}});
+        QCOMPARE(spy, QList<QVariantList>{{2}});
+        rig.Drag({{66, 99}, {66, 54}});
+        QCOMPARE(rig.Shapes(), "7 44,36; 2 44,36 132,36 132,108 44,108");
+        rig.Drag({{66, 54}, {88, 90}});
+        QVector<EnterRegionStruct> vcRegions;
+        rig.window.GetEnterRegions(vcRegions);
+        QCOMPARE(vcRegions.value(2).points[0].fX, 66 / 352.f);
+        QCOMPARE(vcRegions.value(2).points[2].fY, 0.5f);
+
+        rig.window.SetCurrentArea(1);
+        rig.window.ClearCurrentArea();
+        QCOMPARE(rig.Shapes(), "2; 2; 7 66,72; 2 66,72 154,72 154,144 66,144; 2");
+        QCOMPARE(rig.vcShapes[3].color, Sharp::Blue);
+    }
+
+    void LineIsDraggedSelectedAndMoved()
+    {
+        Rig rig(EventAreaType::TraversePlane);
+        QSignalSpy spy(&rig.window, &CEventPlayWindow::SignalSelectID);
+        rig.Drag({{50, 50}});
+        QVERIFY(FirstLine(rig).IsEmpty());
+        rig.Drag({{44, 36}, {132, 108}});
+        rig.Drag({{10, 10}, {20, 20}});
+        QCOMPARE(rig.Shapes(), "7 44,36; 6 44,36 132,108");
+
+        rig.window.SetCurrentArea(3);
+        rig.window.SetEditMode(AreaEditMode::SelectAndMove);
+        rig.Drag({{88, 72}, {110, 90}, {300, 10}});
+        QCOMPARE(spy, QList<QVariantList>{{0}});
+        rig.window.SetTraverseDirection(TraverseDirection::SecondSide);
+        QCOMPARE(rig.Shapes(), "7 66,54; 5 66,54 154,126");
+        QVERIFY(rig.CountDrawn(Sharp::Green, {140, 110, 16, 18}) > 0);
+    }
+
+    void FlatLineIsTiltedWithinTheFrame()
+    {
+        Rig rig(EventAreaType::TraversePlane);
+        for (const auto& [y, fEnd] : {std::pair(144, 0.493f), {1, 1 / 288.f + 0.007f}}) {
+            rig.window.SetEditMode(AreaEditMode::Draw);
+            rig.Drag({{50, y}, {200, y}});
+            QCOMPARE(FirstLine(rig).end.fY, fEnd);
+        }
+    }
+
+    void ArrowPointsToItsSide_data()
+    {
+        QTest::addColumn<int>("iMode");
+        QTest::addColumn<bool>("bDownwards");
+        QTest::addColumn<bool>("bRight");
+        QTest::newRow("by position, down") << 2 << true << true;
+        QTest::newRow("by position, up") << 2 << false << true;
+        QTest::newRow("by direction, down") << 1 << true << false;
+        QTest::newRow("by direction, up") << 1 << false << true;
+    }
+
+    void ArrowPointsToItsSide()
+    {
+        QFETCH(int, iMode);
+        QFETCH(bool, bDownwards);
+        QFETCH(bool, bRight);
+        Rig rig(EventAreaType::TraversePlane);
+        rig.window.SetCurrentArea(0);
+        rig.window.SetTraverseArrowMode(TraverseArrowMode(iMode));
+        const AreaPoint top{0.5f, 0.25f}, bottom{0.5f, 0.75f};
+        rig.window.SetTraverseLines(
+            {{bDownwards ? top : bottom, bDownwards ? bottom : top, TraverseDirection::FirstSide}});
+        QCOMPARE(rig.vcShapes.last().iArrowMode, iMode);
+        QCOMPARE(rig.CountDrawn(Sharp::Green, {182, 130, 30, 30}) > 0, bRight);
+        QCOMPARE(rig.CountDrawn(Sharp::Green, {140, 130, 30, 30}) > 0, !bRight);
+    }
+
+    void OddListsAndIndexesAreHarmless()
+    {
+        Rig rig(EventAreaType::EnterRegion);
+        rig.window.SetCurrentArea(1);
+        rig.window.SetEnterRegions(QVector<EnterRegionStruct>(
+            6, {{7, 8, 9}, 5, {{{-1, 0.5f}, {0.5f, 2}, {0.5f, 0.5f}, {0.1f, 0.1f}}}}));
+        rig.Drag({{20, 20}});
+        QVector<EnterRegionStruct> vcRegions(1);
+        rig.window.GetEnterRegions(vcRegions);
+        QCOMPARE(vcRegions.size(), 5);
+        const EnterRegionStruct& region = vcRegions.last();
+        QVERIFY(region.uPointCount == 4 && region.iOwnerData[2] == 9);
+        QVERIFY(region.points[0].fX == 0 && region.points[1].fY == 1);
+        QVERIFY(rig.CountDrawn(Sharp::Green, rig.window.rect()) > 0);
+        rig.window.SetEnterRegions({});
+
+        for (const auto enumType : {EventAreaType::EnterRegion, EventAreaType::TraversePlane}) {
+            rig.window.SetAreaType(enumType);
+            for (const int iIndex : {4, -2, -1}) {
+                rig.window.SetCurrentArea(iIndex);
+                for (const auto enumMode : {AreaEditMode::Draw, AreaEditMode::SelectAndMove}) {
+                    rig.window.SetEditMode(enumMode);
+                    rig.Drag({{20, 20}, {60, 60}});
+                }
+                rig.window.ClearCurrentArea();
+                QCOMPARE(rig.Shapes(), "");
+                QCOMPARE(rig.CountDrawn(Sharp::Green, rig.window.rect()), 0);
+            }
+        }
+    }
+
+    void AreasReachTheVideoByBothRoads()
+    {
+        Rig rig(EventAreaType::Cover);
+        const auto countShown = [&](COLORREF color) {
+            return Test::CountPixels(Test::Video::Grab(rig.window), color,
+                                     Corners(90, 90, 210, 170));
+        };
+        rig.window.show();
+        QVERIFY(!rig.window.RegisterAreaDrawCallback());
+        QVERIFY(rig.window.StartPreview(1, ovraclient::Stream::Default));
+        rig.Drag({{100, 100}, {200, 160}});
+        VIDEO_VERIFY(countShown(Sharp::Red) > 300);
+        QCOMPARE(countShown(Sharp::Blue), 0);
+        // Only the callback draws the handles. It is still registered when the window dies.
+        QVERIFY(rig.window.RegisterAreaDrawCallback());
+        VIDEO_COMPARE(countShown(Sharp::Blue), 8 * 9);
+    }
+
+    void LostStreamIsAnnounced()
+    {
+        Rig rig;
+        auto* pTip = rig.window.findChild<CLiveViewEventTip*>("m_pLiveViewEventTip");
+        rig.window.show();
+        QVERIFY(!rig.window.StartPreview(99, ovraclient::Stream::Default));
+        QVERIFY(rig.window.StartPreview(1, ovraclient::Stream::Default));
+        VIDEO_VERIFY(Test::Video::HasPicture(Test::Video::Grab(rig.window)));
+
+        rig.site.Run("drop 1");
+        VIDEO_VERIFY(pTip->isVisible());
+        QVERIFY(pTip->toolTip().contains("Gate Get stream failed, begin reconnect. "));
+        QVERIFY(rig.window.IsPreview() && !rig.window.IsPlaying());
+        rig.site.Run("restore 1");
+        VIDEO_VERIFY(!pTip->isVisible() && rig.window.IsPlaying());
+
+        rig.window.StopPreview();
+        VIDEO_COMPARE(Test::Journal::LogTypes(), QList<int>({200, 201, 201}));
+    }
+};
+
+QTEST_MAIN(EventAreaTest)
+#include "EventAreaTest.moc"
