@@ -25,16 +25,6 @@ QStandardItem* CCombination_Model::GetHeadItem() const
     return m_pHeadModel ? m_pHeadModel->item(0) : nullptr;
 }
 
-QList<QAbstractItemModel*> CCombination_Model::GetAllModels() const
-{
-    QList<QAbstractItemModel*> models;
-    for (const auto& source : m_sources) {
-        if (source->model)
-            models.append(source->model);
-    }
-    return models;
-}
-
 QModelIndex CCombination_Model::MapToSource(const QModelIndex& index) const
 {
     if (index.model() != this)

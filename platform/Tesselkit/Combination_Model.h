@@ -36,7 +36,6 @@ public:
     /// `position` counts models, not rows. Null, and a model that is there already, are ignored.
     void InsertModel(int position, QAbstractItemModel* model);
     void RemoveModel(QAbstractItemModel* model);
-    QList<QAbstractItemModel*> GetAllModels() const;
 
     QModelIndex MapToSource(const QModelIndex& index) const;
     /// Takes an index of a direct sub-model; invalid for any other.

@@ -126,7 +126,6 @@ private slots:
         site.group.reset();
         QCOMPARE(site.tree.rowCount(), 0);
         QVERIFY(!camera.isValid());
-        QVERIFY(site.tree.GetAllModels().isEmpty());
     }
 };
 

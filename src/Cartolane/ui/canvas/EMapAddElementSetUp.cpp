@@ -180,6 +180,8 @@ void CEMapAddElement::SetUpTable()
         pTable->setColumnWidth(
             iColumn, std::max(ColumnWidths[iColumn], pTable->header()->sectionSizeHint(iColumn)));
     }
+    // It fills the rest, which is less than the default width: that would bring a scroll bar.
+    pTable->header()->setSectionResizeMode(IconColumn, QHeaderView::Stretch);
 }
 
 void CEMapAddElement::ShowModifyWidgets(bool bShown)

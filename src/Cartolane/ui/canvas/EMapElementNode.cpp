@@ -190,14 +190,18 @@ void CEMapElementNode::UpdateBlinking()
     update();
 }
 
+void CEMapElementNode::OnAlarmOnTimer()
+{
+    m_bBlinkPhase = !m_bBlinkPhase;
+    update();
+}
+
 void CEMapElementNode::timerEvent(QTimerEvent* pEvent)
 {
-    if (pEvent->timerId() == m_saveTimer.timerId()) {
+    if (pEvent->timerId() == m_saveTimer.timerId())
         OnSavePos();
-    } else if (pEvent->timerId() == m_blinkTimer.timerId()) {
-        m_bBlinkPhase = !m_bBlinkPhase;
-        update();
-    }
+    else if (pEvent->timerId() == m_blinkTimer.timerId())
+        OnAlarmOnTimer();
 }
 
 } // namespace Cartolane

@@ -157,6 +157,7 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* pEvent) override;
 
 private:
+    void OnAlarmOnTimer();
     void UpdateProportion();
     QPoint ToGlobal(int iOffset) const;
     void PaintName(QPainter& painter);

@@ -2,6 +2,7 @@
 
 #include "Tesselkit/Menu.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 
@@ -72,6 +73,11 @@ void CEMapElementNode::contextMenuEvent(QGraphicsSceneContextMenuEvent* pEvent)
     } else {
         FillViewMenu(menu);
     }
+
+    // Where the menu opens on the press, it also takes the release. We would then keep the mouse,
+    // and get the next click, whichever item that is meant for.
+    if (scene()->mouseGrabberItem() == this)
+        ungrabMouse();
     menu.popup(pEvent->screenPos());
 }
 

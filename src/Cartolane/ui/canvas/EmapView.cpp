@@ -72,12 +72,10 @@ void CEmapView::ConnectControls()
     const auto onClick = [this](QAbstractButton* pButton, auto slot) {
         connect(pButton, &QAbstractButton::clicked, this, slot);
     };
-    onClick(m_ui->m_pBtnMapLeft, [this] { m_pMapNode->moveBy(PanStep, 0); });
-    onClick(m_ui->m_pBtnMapRight, [this] { m_pMapNode->moveBy(-PanStep, 0); });
-    onClick(m_ui->m_pBtnMapUp, [this] { m_pMapNode->moveBy(0, PanStep); });
-    onClick(m_ui->m_pBtnMapDown, [this] { m_pMapNode->moveBy(0, -PanStep); });
-    onClick(m_ui->m_pBtnMapEnlarge, [this] { StepZoom(true); });
-    onClick(m_ui->m_pBtnMapReduce, [this] { StepZoom(false); });
+    for (QAbstractButton* pButton : GetPanButtons())
+        onClick(pButton, &CEmapView::OnControlMap);
+    onClick(m_ui->m_pBtnMapEnlarge, &CEmapView::OnClickResizeMapBtn);
+    onClick(m_ui->m_pBtnMapReduce, &CEmapView::OnClickResizeMapBtn);
     onClick(m_ui->m_pBtnMiddle, &CEmapView::OnClickMiddleBtn);
     onClick(m_ui->m_pBtnRoveSelect, &CEmapView::OnSetRoveOrSelect);
     onClick(m_ui->m_pBtnHideShow, &CEmapView::OnShowOrHideNavigateWnd);
@@ -117,6 +115,8 @@ bool CEmapView::LoadMap(const EmapBriefInfo* pInfo)
 
     m_pMapNode->SetPositionSaving(true);
     SetRubberBand({});
+    if (m_enumLastPress == Press::OnThisMap)
+        m_enumLastPress = Press::OnEarlierMap;
     return true;
 }
 
@@ -154,6 +154,28 @@ void CEmapView::resizeEvent(QResizeEvent* pEvent)
     PlaceFoldButton();
     m_pScene->setSceneRect(rect());
     SetZoomRatio(m_dZoomRatio);
+}
+
+QList<QAbstractButton*> CEmapView::GetPanButtons() const
+{
+    return {m_ui->m_pBtnMapLeft, m_ui->m_pBtnMapRight, m_ui->m_pBtnMapUp, m_ui->m_pBtnMapDown};
+}
+
+void CEmapView::OnControlMap()
+{
+    MoveMap(Direction(GetPanButtons().indexOf(static_cast<QAbstractButton*>(sender()))));
+}
+
+void CEmapView::MoveMap(Direction enumDirection)
+{
+    // The view looks that way, so the map goes the other.
+    constexpr QPointF Steps[] = {{PanStep, 0}, {-PanStep, 0}, {0, PanStep}, {0, -PanStep}};
+    m_pMapNode->setPos(m_pMapNode->pos() + Steps[enumDirection]);
+}
+
+void CEmapView::OnClickResizeMapBtn()
+{
+    StepZoom(sender() == m_ui->m_pBtnMapEnlarge);
 }
 
 void CEmapView::OnShowOrHideNavigateWnd()

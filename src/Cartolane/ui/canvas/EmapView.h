@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+class QAbstractButton;
 class QGraphicsItem;
 class QGraphicsRectItem;
 class QGraphicsScene;
@@ -64,9 +65,17 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    enum Direction { Left, Right, Up, Down };
+    enum class Press { None, OnThisMap, OnEarlierMap };
+
     // EmapView.cpp: construction and the controls around the map.
     void InitScene();
     void ConnectControls();
+    /// By `Direction`.
+    QList<QAbstractButton*> GetPanButtons() const;
+    void OnControlMap();
+    void MoveMap(Direction enumDirection);
+    void OnClickResizeMapBtn();
     void OnShowOrHideNavigateWnd();
     void PlaceFoldButton();
     void OnShowReturnBtn();
@@ -112,6 +121,7 @@ private:
     /// In edit mode: dragging moves the map rather than drawing a selection.
     bool m_bRoving = true;
     std::optional<QPointF> m_ptSelectionStart;
+    Press m_enumLastPress = Press::None;
 
     std::string m_strStartPlugin;
 };

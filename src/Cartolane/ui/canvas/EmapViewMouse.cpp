@@ -8,6 +8,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace Cartolane {
 
 namespace {
@@ -73,6 +75,7 @@ void CEmapView::OnSetRoveOrSelect()
 
 bool CEmapView::FilterPress(const QGraphicsSceneMouseEvent& event)
 {
+    m_enumLastPress = Press::OnThisMap;
     if (!m_bEditMode || m_bRoving)
         return false;
     if (event.button() == Qt::RightButton && m_pRubberBand->rect().contains(event.scenePos()))
@@ -87,6 +90,9 @@ bool CEmapView::FilterPress(const QGraphicsSceneMouseEvent& event)
 
 bool CEmapView::FilterDoubleClick(const QGraphicsSceneMouseEvent& event)
 {
+    // Its first click has followed a hot zone: the second is not meant for what lies there now.
+    if (std::exchange(m_enumLastPress, Press::None) == Press::OnEarlierMap)
+        return true;
     if (!m_bEditMode)
         return false;
     if (!IsPlainLeftButton(event))

@@ -40,8 +40,8 @@ const CEMapElementNode::Look& CHotspotNode::GetLook()
 CHotspotNode::CHotspotNode(QGraphicsView* pView, QGraphicsItem* pParent)
     : CEMapElementNode(GetLook(), ElementType::Camera, pView, pParent)
 {
-    // The output is asked anew: a queued notice may be from one that is no longer watched.
-    connect(this, &CHotspotNode::SignalUpdateAlarmOutputState, this, &CHotspotNode::UpdateBlinking);
+    connect(this, &CHotspotNode::SignalUpdateAlarmOutputState, this,
+            &CHotspotNode::OnAlarmOutputState);
 }
 
 CHotspotNode::~CHotspotNode()
@@ -98,9 +98,14 @@ void CHotspotNode::Clear()
     ForgetAlarmDetails();
 }
 
-void CHotspotNode::ForgetAlarmDetails()
+void CHotspotNode::OnClosePicture()
 {
     SetAlarmPixmaps({}, {});
+}
+
+void CHotspotNode::ForgetAlarmDetails()
+{
+    OnClosePicture();
     m_alarmTime = {};
     setZValue(NormalZ);
 }
@@ -129,6 +134,12 @@ void CHotspotNode::OnAlarmOutputStateNotify(const Param& param)
 {
     if (param.enumState == SwitchedOn || param.enumState == SwitchedOff)
         emit SignalUpdateAlarmOutputState(param.enumState == SwitchedOn);
+}
+
+void CHotspotNode::OnAlarmOutputState()
+{
+    // The output is asked anew: a queued notice may be from one that is no longer watched.
+    UpdateBlinking();
 }
 
 bool CHotspotNode::HasBadge() const

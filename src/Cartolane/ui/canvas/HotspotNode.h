@@ -69,7 +69,9 @@ private:
     void EmitPosition() override;
     void OnViewDoubleClicked() override { OnShowVideo(); }
     bool HasBadge() const override;
+    void OnClosePicture();
     void ForgetAlarmDetails();
+    void OnAlarmOutputState();
     void ReleaseAlarmOutput();
 
     // HotspotNodeCommands.cpp: what the operator can ask of the element.

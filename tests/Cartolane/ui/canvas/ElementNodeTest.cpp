@@ -111,6 +111,46 @@ private slots:
         QCOMPARE(links.size(), 1);
     }
 
+    void theClickAfterAMenuReachesItsOwnItem()
+    {
+        CCanvasFixture canvas;
+        QVERIFY(canvas.Load());
+        const auto* pZone = canvas.Add<CHotzoneNode>({100, 300});
+        const auto* pDoor = canvas.AddHotspot(ElementType::Door, 1);
+        QSignalSpy links(pZone, &CHotzoneNode::SignalGotoLinkMap);
+        QSignalSpy doorClicks(pDoor, &CHotspotNode::SignalClicked);
+
+        // The release goes to the menu.
+        QTest::mousePress(canvas.view.GetGraphicsView()->viewport(), Qt::RightButton, {},
+                          canvas.IconOf(pZone));
+        canvas.AskForMenu(canvas.IconOf(pZone));
+        QCOMPARE(canvas.ReadMenu(), "Go to map|(Clear Alarm)");
+
+        canvas.Click(canvas.IconOf(pDoor));
+        QCOMPARE(links.size(), 0);
+        QCOMPARE(doorClicks.size(), 1);
+    }
+
+    void aDoubleClickOnAZoneDoesNothingOnTheNextMap()
+    {
+        CCanvasFixture canvas;
+        QVERIFY(canvas.Load());
+        const auto* pCamera = canvas.AddHotspot(ElementType::Camera, 1);
+        auto* pZone = canvas.Add<CHotzoneNode>(canvas.IconOf(pCamera) - QPoint(45, 40));
+        connect(pZone, &CHotzoneNode::SignalGotoLinkMap, [&] {
+            pZone->Clear();
+            canvas.Load();
+        });
+        int nPreviews = 0;
+        connect(pCamera, &CHotspotNode::SignalOpenPreview, [&] { ++nPreviews; });
+
+        canvas.DoubleClick(canvas.IconOf(pZone));
+        QVERIFY(!pZone->isVisible());
+        QCOMPARE(nPreviews, 0);
+        canvas.DoubleClick(canvas.IconOf(pCamera));
+        QCOMPARE(nPreviews, 1);
+    }
+
     void anIconWinsOverItsNeighboursBlankPart()
     {
         CCanvasFixture canvas;

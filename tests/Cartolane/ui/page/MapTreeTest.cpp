@@ -44,11 +44,12 @@ class CMapTreeTest : public QObject
     }
 
     /// The drag that pulling at a row starts, if any.
-    static std::unique_ptr<QDrag> Pull(CEmapTreeView& view, const QModelIndex& miRow, int iPixels)
+    static std::unique_ptr<QDrag> Pull(CEmapTreeView& view, const QModelIndex& miRow, int iPixels,
+                                       int iPixelsDown = 0)
     {
         const QPoint ptStart = view.visualRect(miRow).center();
         QTest::mousePress(view.viewport(), Qt::LeftButton, {}, ptStart);
-        QMouseEvent move(QEvent::MouseMove, ptStart + QPoint(iPixels, 0), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, ptStart + QPoint(iPixels, iPixelsDown), Qt::NoButton,
                          Qt::LeftButton, {});
         QCoreApplication::sendEvent(view.viewport(), &move);
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, ptStart);
@@ -273,6 +274,9 @@ private slots:
         QCOMPARE(pDrag->mimeData()->property("GroupRow"), 0);
         QCOMPARE(pDrag->mimeData()->property("StreamRow"), miDoor.row());
         pDrag.reset();
+
+        QVERIFY(Pull(view, miDoor, iFar, view.visualRect(miDoor).height()));
+        QCOMPARE(view.currentIndex(), miDoor);
 
         QVERIFY(!Pull(view, miDoor, iFar - 1));
         for (const QModelIndex& miRow : {Office(), m_tree->FindEmapIndex(iEmap),

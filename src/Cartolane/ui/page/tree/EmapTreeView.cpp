@@ -54,19 +54,23 @@ void CEmapTreeView::mouseMoveEvent(QMouseEvent* pEvent)
     const bool bDragging =
         pModel && pEvent->buttons().testFlag(Qt::LeftButton)
         && (pEvent->pos() - m_ptDragStart).manhattanLength() >= QApplication::startDragDistance();
-    if (!bDragging || DragRow(*pModel, indexAt(m_ptDragStart)))
+    // After a drop the event is stale. It would select the row over which the drag began, and with
+    // another group's row another map.
+    if (bDragging)
+        DragRow(*pModel, indexAt(m_ptDragStart));
+    else
         CExpandTreeView::mouseMoveEvent(pEvent);
 }
 
-bool CEmapTreeView::DragRow(const CEmapMgrModel& treeModel, const QModelIndex& miRow)
+void CEmapTreeView::DragRow(const CEmapMgrModel& treeModel, const QModelIndex& miRow)
 {
     const std::optional<HotSpotKind> kind = HotspotKindOfRow(miRow);
     if (!kind || miRow.data(HotspotIDRole).isValid())
-        return false;
+        return;
     // The scale is unlocked for as long as the map is being edited.
     if (const CRefPtr<CEmap> pEmap = treeModel.GetGroupEmap(miRow.parent());
         !pEmap || pEmap->GetRecord().IsLockScale)
-        return false;
+        return;
 
     auto* pData = new QMimeData;
     pData->setProperty(GroupRowProperty, miRow.parent().row());
@@ -75,7 +79,6 @@ bool CEmapTreeView::DragRow(const CEmapMgrModel& treeModel, const QModelIndex& m
     pDrag->setMimeData(pData);
     pDrag->setPixmap(QPixmap(Strativa::ElementRowOf(*kind).szIcon));
     pDrag->exec(Qt::MoveAction);
-    return true;
 }
 
 void CEmapTreeView::contextMenuEvent(QContextMenuEvent* pEvent)

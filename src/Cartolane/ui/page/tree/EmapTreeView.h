@@ -32,8 +32,8 @@ protected:
 
 private:
     void SelectRow(const QModelIndex& miRow);
-    /// False for a row that cannot be dragged.
-    bool DragRow(const CEmapMgrModel& treeModel, const QModelIndex& miRow);
+    /// Returns after the drop, or at once for a row that cannot be dragged.
+    void DragRow(const CEmapMgrModel& treeModel, const QModelIndex& miRow);
 
     QPoint m_ptDragStart;
 };
