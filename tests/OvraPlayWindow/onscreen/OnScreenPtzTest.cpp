@@ -223,6 +223,10 @@ private slots:
         QCOMPARE(screen.Drag({{20, 20}, {30, 40}}), "rule 30 40 30 40 2");
         QCOMPARE(screen.strShapes, strRules + "; 3 7,7 33,33");
 
+        vcRules[1].fRegionTemperature = -1234.5f;
+        osd.SetManualThermometryData(vcRules);
+        QVERIFY(screen.CountDrawn(Sonavi::Sharp::Green, {0, 151, 100, 30}) > 0);
+
         osd.SetManualThermometryShown(false);
         osd.SetManualThermometryData(vcRules);
         osd.DrawManualThermometryRegions();

@@ -104,11 +104,14 @@ public slots:
 private:
     using Zone = CPTZControlWnd::PtzControlType;
 
+    /// A mark there is out of sight.
+    static constexpr QPoint OffScreen{-26, -26};
+
     /// What the pointer has marked on the picture.
     struct Drag
     {
-        QPoint ptStart;
-        QPoint ptEnd;
+        QPoint ptStart = OffScreen;
+        QPoint ptEnd = OffScreen;
         /// A press was taken and the button is still down.
         bool bActive = false;
     };

@@ -11,8 +11,6 @@ constexpr Gdi::Pen LightFramePen{DragFrameColor, 1};
 constexpr Gdi::Pen DarkFramePen{0xACACA9, 2};
 constexpr Gdi::Pen RedPen = CThermometryRuleOverlay::RedPen;
 constexpr QPoint DotRadius(13, 13);
-/// A mark there is out of sight.
-constexpr QPoint OffScreen(-26, -26);
 
 void DrawDot(HDC hDC, const QPoint& ptCentre)
 {

@@ -63,8 +63,11 @@ Gdi::RECT PlaceLabel(const QPolygon& polygon, const QSize& size, const LabelHeig
     return {iLeft, iTop, iLeft + LabelWidth, iTop + iHeight};
 }
 
-void DrawLabelText(HDC hDC, const Gdi::RECT& rcBox, const QString& strText)
+void DrawLabelText(HDC hDC, Gdi::RECT rcBox, const QString& strText)
 {
+    // A text is cut to its box, and a temperature must not lose its first digit or its sign.
+    rcBox.left -= LabelWidth;
+    rcBox.right += LabelWidth;
     const Gdi::Font fontFormer = Gdi::SelectObject(hDC, LabelFont);
     Gdi::SetTextColor(hDC, Sharp::Green);
     Gdi::SetBkMode(hDC, Gdi::BkMode::Transparent);
