@@ -15,6 +15,8 @@ namespace Host {
 
 namespace {
 constexpr QSize PreferredSize(1600, 900);
+/// For the title bar and borders, which would push the page's tool bar off a small screen.
+constexpr QSize FrameAllowance(16, 48);
 constexpr int PanelWidth = 290;
 } // namespace
 
@@ -43,7 +45,8 @@ CMainWindow::CMainWindow(CSession& session)
 
     // The offscreen platform's screen is tiny, and nothing has to fit on it.
     const bool bOffscreen = QGuiApplication::platformName() == "offscreen";
-    resize(bOffscreen ? PreferredSize : PreferredSize.boundedTo(screen()->availableSize()));
+    const QSize sizeRoom = screen()->availableSize() - FrameAllowance;
+    resize(bOffscreen ? PreferredSize : PreferredSize.boundedTo(sizeRoom));
     Strativa::ClientController()->SetMainWindow(this);
 }
 

@@ -180,8 +180,10 @@ void CEMapAddElement::SetUpTable()
         pTable->setColumnWidth(
             iColumn, std::max(ColumnWidths[iColumn], pTable->header()->sectionSizeHint(iColumn)));
     }
-    // It fills the rest, which is less than the default width: that would bring a scroll bar.
-    pTable->header()->setSectionResizeMode(IconColumn, QHeaderView::Stretch);
+    // The first column gives way to long headers, so that no scroll bar is needed.
+    pTable->header()->setStretchLastSection(false);
+    pTable->header()->setSectionResizeMode(ElementColumn, QHeaderView::Stretch);
+    pTable->setColumnWidth(IconColumn, pTable->header()->sectionSizeHint(IconColumn));
 }
 
 void CEMapAddElement::ShowModifyWidgets(bool bShown)

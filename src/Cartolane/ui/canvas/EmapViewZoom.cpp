@@ -59,7 +59,9 @@ void CEmapView::SetZoomRatio(double dRatio)
     if (GetScaledMapSize().isEmpty())
         return;
     // One update of the whole scene spares it a dirty region for each item that follows the zoom.
+    // The scene tells its view only later, and forgets to if any part is painted before then.
     m_pScene->update();
+    m_ui->m_pViewMap->viewport()->update();
     m_pMapNode->SetZoom(m_dZoomRatio);
 
     const Axes axes(GetScaledMapSize(), m_ui->m_pViewMap);

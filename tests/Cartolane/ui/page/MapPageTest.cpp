@@ -3,7 +3,10 @@
 #include "support/DatabaseFile.h"
 #include "support/MapPageFixture.h"
 
+#include <QAbstractItemView>
+#include <QGraphicsView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSlider>
 #include <QtTest>
 
@@ -64,6 +67,24 @@ private slots:
         m_page->ClickRow("Annex");
         QVERIFY(m_page->CanPress("m_pBtnAddMap") && !m_page->Child("frameBottom")->isVisible());
         QCOMPARE(StoredLayout().mid(2), listElements);
+    }
+
+    void newMapReachesTheScreenAfterAPartialPaint()
+    {
+        m_page->Picture("map/depot.bmp", {400, 300});
+        m_page->Open();
+        QWidget* pPage = m_page->Component().GetPageWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(pPage));
+        QWidget* pViewport = m_page->View()->GetGraphicsView()->viewport();
+        const QPoint ptOnFloorOnly = pViewport->mapTo(pPage, {200, 150});
+        const auto onScreen = [&] {
+            return pPage->screen()->grabWindow(pPage->winId()).toImage().pixelColor(ptOnFloorOnly);
+        };
+        QTRY_COMPARE(onScreen(), QColor(Qt::darkGray));
+
+        m_page->Child<QAbstractItemView>("m_pGroupsTree")->setCurrentIndex(m_page->Row("Depot"));
+        pViewport->repaint(0, 0, 1, 1);
+        QTRY_VERIFY(onScreen() != Qt::darkGray);
     }
 
     void storesZoomPanAndMovesOfTheMapThatIsLeft()

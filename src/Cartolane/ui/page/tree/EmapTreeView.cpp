@@ -78,6 +78,8 @@ void CEmapTreeView::DragRow(const CEmapMgrModel& treeModel, const QModelIndex& m
     auto* pDrag = new QDrag(this);
     pDrag->setMimeData(pData);
     pDrag->setPixmap(QPixmap(Strativa::ElementRowOf(*kind).szIcon));
+    // A drag hides the mouse's leaving, and the row would stay lit.
+    QCoreApplication::postEvent(viewport(), new QEvent(QEvent::Leave));
     pDrag->exec(Qt::MoveAction);
 }
 
