@@ -23,7 +23,9 @@ constexpr char ModeButtonStyle[] =
     "QToolButton{border-image: url(:/OvraClient/eMap/Images/eMap/MapViewPushBtn.png);}"
     "QToolButton:hover,pressed{"
     "border-image: url(:/OvraClient/eMap/Images/eMap/MapViewPushBtnPressed.png);}"
-    "QToolButton{color: %1;}";
+    "QToolButton{color: %1;}"
+    "QToolButton:disabled{"
+    "border-image: url(:/OvraClient/eMap/Images/eMap/MapViewBtn.png); color: gray;}";
 
 bool IsDarkSkin(const std::string& strName)
 {

@@ -123,7 +123,6 @@ private:
     void OnBtnRemoveMapClicked();
     CMapEdit BeginEdit() const { return {m_nCurrentEmapID, GetCurrentGroupName()}; }
     std::string GetEmapNameByID(int nEmapID) const;
-    std::string GetCurrentEmapName() const { return GetEmapNameByID(m_nCurrentEmapID); }
     std::string GetCurrentGroupName() const;
 
     // ElectronicMapCanvas.cpp: filling the canvas, and storing its layout.

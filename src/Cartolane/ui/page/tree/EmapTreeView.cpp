@@ -78,9 +78,9 @@ void CEmapTreeView::DragRow(const CEmapMgrModel& treeModel, const QModelIndex& m
     auto* pDrag = new QDrag(this);
     pDrag->setMimeData(pData);
     pDrag->setPixmap(QPixmap(Strativa::ElementRowOf(*kind).szIcon));
-    // A drag hides the mouse's leaving, and the row would stay lit.
-    QCoreApplication::postEvent(viewport(), new QEvent(QEvent::Leave));
     pDrag->exec(Qt::MoveAction);
+    // A drag hides the mouse's leaving, and the row would stay lit.
+    QCoreApplication::postEvent(viewport(), new QHoverEvent(QEvent::HoverLeave, {}, {}));
 }
 
 void CEmapTreeView::contextMenuEvent(QContextMenuEvent* pEvent)
