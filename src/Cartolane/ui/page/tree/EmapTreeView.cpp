@@ -79,8 +79,6 @@ void CEmapTreeView::DragRow(const CEmapMgrModel& treeModel, const QModelIndex& m
     pDrag->setMimeData(pData);
     pDrag->setPixmap(QPixmap(Strativa::ElementRowOf(*kind).szIcon));
     pDrag->exec(Qt::MoveAction);
-    // A drag hides the mouse's leaving, and the row would stay lit.
-    QCoreApplication::postEvent(viewport(), new QHoverEvent(QEvent::HoverLeave, {}, {}));
 }
 
 void CEmapTreeView::contextMenuEvent(QContextMenuEvent* pEvent)
