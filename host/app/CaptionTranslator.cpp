@@ -11,11 +11,8 @@ QString CCaptionTranslator::translate(const char*, const char* pSource, const ch
         {"AlarmName", "Alarm"},
         {"CameraID", "Camera"},
         {"EmapName", "Map"},
-        {"PlackBack", "Playback"},
         {"PlayBackTime", "Playback time"},
-        {"PointThermoemtry", "Point Thermometry"},
         {"ReLive", "Playback"},
-        {"RegionThermometry", "Region Thermometry"},
         {"degreeC", "°C"},
         {"degreeF", "°F"},
         {"mAgeGroup", "Age group"},
@@ -31,8 +28,6 @@ QString CCaptionTranslator::translate(const char*, const char* pSource, const ch
         {"mSmile", "Smile"},
         {"mTime", "Time"},
         {"m_BtnShowOrHiden", "more"},
-        {"unKnown", "Unknown"},
-        {"unLock", "Unlock"},
     };
     const auto it = s_mapCaptions.find(pSource);
     return it == s_mapCaptions.end() ? QString() : QString::fromUtf8(it->second);
