@@ -216,13 +216,17 @@ private slots:
         const QString strRules = "1 50,75 100,150; 7 100,150 200,167 40.0degreeC; "
                                  "9 350,262; 7 250,245 350,262 36.5K";
         QCOMPARE(screen.strShapes, strRules);
+        QCOMPARE(screen.CountDrawn(Sonavi::Sharp::Green, VideoRect), 0);
+        osd.SetManualThermometryEnabled(false);
         QVERIFY(screen.CountDrawn(CThermometryRuleOverlay::RedPen.color, {50, 75, 51, 76}) > 200);
         QVERIFY(screen.CountDrawn(Sonavi::Sharp::Green, {250, 232, 100, 30}) > 0);
 
+        osd.SetManualThermometryEnabled(true);
         osd.SetManualThermometryType(Therm::Point);
         QCOMPARE(screen.Drag({{20, 20}, {30, 40}}), "rule 30 40 30 40 2");
         QCOMPARE(screen.strShapes, strRules + "; 3 7,7 33,33");
 
+        osd.SetManualThermometryEnabled(false);
         vcRules[1].fRegionTemperature = -1234.5f;
         osd.SetManualThermometryData(vcRules);
         QVERIFY(screen.CountDrawn(Sonavi::Sharp::Green, {0, 151, 100, 30}) > 0);

@@ -5,10 +5,9 @@
 #include "OvraPlayWindow/ui/Menu/PlaybackMenuManager.h"
 #include "OvraPlayWindow/ui/Playback/InstantPlaybackDisplayWnd.h"
 #include "support/EngineRig.h"
+#include "support/Mouse.h"
 
-#include <QApplication>
 #include <QSignalSpy>
-#include <QWheelEvent>
 
 namespace Test {
 
@@ -74,24 +73,5 @@ struct PaneRig
     OvraPlayWindow::CInstantPlaybackController* pController;
     OvraPlayWindow::CStreamPlayStateBarSupportTimeSlider* pBar;
 };
-
-inline void MoveHeld(QWidget* pWidget, const QPoint& pt)
-{
-    QMouseEvent event(QEvent::MouseMove, pt, Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(pWidget, &event);
-}
-
-inline void Drag(QWidget* pWidget, const QPoint& ptFrom, const QPoint& ptTo)
-{
-    QTest::mousePress(pWidget, Qt::LeftButton, {}, ptFrom);
-    MoveHeld(pWidget, ptTo);
-    QTest::mouseRelease(pWidget, Qt::LeftButton, {}, ptTo);
-}
-
-inline void TurnWheel(QWidget* pWidget, const QPoint& pt, const QPoint& ptAngle)
-{
-    QWheelEvent event(pt, pWidget->mapToGlobal(pt), {}, ptAngle, {}, {}, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(pWidget, &event);
-}
 
 } // namespace Test

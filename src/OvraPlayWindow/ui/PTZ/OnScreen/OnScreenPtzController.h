@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QPointer>
 
+#include <atomic>
+
 class CLiveViewMenuMgr;
 
 /// Turns the mouse over a play window's live video into requests, which leave it as signals, and
@@ -71,7 +73,7 @@ public:
     void DrawManualThermometryRegions();
     /// While false, rules that arrive are not kept.
     void SetManualThermometryShown(bool bShown) { m_bRulesShown = bShown; }
-    /// While false, no rules are emitted as shapes.
+    /// While false, no rules are emitted as shapes, and `Draw` draws them instead.
     void SetManualThermometryEnabled(bool bEnabled) { m_bRuleShapesEnabled = bEnabled; }
     void SetManualThermometryType(ThermometryType enumType) { m_enumThermometryType = enumType; }
     void SetDeletedRuleID(int iRuleID) { m_iDeletedRuleID = iRuleID; }
@@ -162,7 +164,7 @@ private:
     ThermometryType m_enumThermometryType = ThermometryType::Off;
     int m_iDeletedRuleID = -1;
     bool m_bRulesShown = true;
-    bool m_bRuleShapesEnabled = false;
+    std::atomic<bool> m_bRuleShapesEnabled = false;
     OvraPlayWindow::Shapes m_vcRuleShapes;
 
     /// Held by `Draw`, and while the members below are written.

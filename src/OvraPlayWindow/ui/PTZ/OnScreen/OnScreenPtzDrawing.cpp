@@ -36,7 +36,8 @@ void COnScreenPtzController::Draw(HDC hDC) const
         if (m_bPointerInside)
             DrawDot(hDC, m_drag.ptStart);
     }
-    if (m_enumMode == Mode::Thermometry)
+    // Drawn both ways, the labels would lie over each other.
+    if (m_enumMode == Mode::Thermometry && !m_bRuleShapesEnabled)
         m_rules.Draw(hDC);
 }
 

@@ -1,0 +1,258 @@
+#include "CellRig.h"
+
+#include <QLineEdit>
+
+using namespace Test;
+using Action = LiveViewAction;
+using CycleState = CLiveViewController::CycleState;
+
+class CLiveViewControllerTest : public QObject
+{
+    Q_OBJECT
+
+    static QStringList Files(CellRig& rig, const QString& strFolder)
+    {
+        return QDir(rig.site.Path(strFolder)).entryList(QDir::Files);
+    }
+
+private slots:
+    void StartsAndStopsAreLoggedAndNeedTheRight()
+    {
+        CellRig rig;
+        QVERIFY(!rig.pCell->StartPreview(99, 0));
+        QVERIFY(rig.Start(Cam::Gate));
+        QVERIFY(rig.Start(Cam::Lobby));
+        QCOMPARE(Journal::LogTypes(), QList<int>({200, 201, 200}));
+
+        rig.site.Run("deny live-view camera=1");
+        QVERIFY(!rig.pCell->StartPreview(Cam::Gate, 0));
+        QVERIFY(!rig.pCell->IsLiveViewing());
+        QCOMPARE(Journal::LogTypes().last(), 201);
+        QCOMPARE(Journal::Messages().size(), 1);
+    }
+
+    void TheStreamTypeFitsTheCamera()
+    {
+        CellRig rig;
+        for (const auto& [idCamera, iAsked, iStarted] : {std::tuple{Cam::Gate, 1, 1},
+                                                         {Cam::Mosaic, 1, 0},
+                                                         {Cam::Cabin, 0, 12},
+                                                         {Cam::Cabin, 1, 10},
+                                                         {Cam::Cabin, 100, 100}}) {
+            QVERIFY(rig.pCell->StartPreview(idCamera, iAsked));
+            QCOMPARE(rig.Sent("start-preview").last()["stream"].toInt(), iStarted);
+        }
+    }
+
+    void TheMenuFitsTheCamera_data()
+    {
+        QTest::addColumn<int>("iCamera");
+        QTest::addColumn<QList<int>>("listOffered");
+        QTest::addColumn<QList<int>>("listWithheld");
+        QTest::newRow("plain") << int(Cam::Gate) << QList{4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20}
+                               << QList{19, 25, 30, 34};
+        QTest::newRow("zero channel")
+            << int(Cam::Mosaic) << QList{11, 14, 20} << QList{10, 12, 13, 15, 16, 17};
+        QTest::newRow("transcoded")
+            << int(Cam::Relayed) << QList{16, 17} << QList{10, 11, 13, 14, 20};
+        QTest::newRow("cloud") << int(Cam::Cabin) << QList{4, 13} << QList{14, 15, 17, 20, 24};
+        QTest::newRow("mute device") << int(Cam::Porch) << QList{16} << QList{14, 15};
+        QTest::newRow("thermal") << int(Cam::Oven) << QList{30, 31, 32} << QList{15};
+        QTest::newRow("linked door") << int(Cam::Lobby) << QList{33, 34} << QList{15};
+    }
+
+    void TheMenuFitsTheCamera()
+    {
+        QFETCH(int, iCamera);
+        QFETCH(QList<int>, listOffered);
+        QFETCH(QList<int>, listWithheld);
+        CellRig rig;
+        QVERIFY(rig.Start(Cam::Relayed));
+        QVERIFY(rig.Start(iCamera));
+        for (int iType : listOffered + listWithheld) {
+            const QAction* pItem = rig.Item(Action(iType));
+            QVERIFY2((pItem->isVisible() && pItem->isEnabled()) == listOffered.contains(iType),
+                     qPrintable(pItem->text()));
+        }
+    }
+
+    void ALossIsReportedOnceAndRecoveryOnlyAfterIt()
+    {
+        CellRig rig;
+        QVERIFY(rig.Show(Cam::Gate));
+        QString strCodes;
+        connect(rig.pCell, &CStreamPlayWindow::SignalUpdateLiveViewState, &rig.window,
+                [&](const CLiveViewEvent& event) {
+                    if (event.GetCode() != Livora::PreviewCode::PictureSizeKnown)
+                        strCodes += QString::number(int(event.GetCode()));
+                });
+        for (int iCode : {6, 7, 7, 8, 8, 6, 7})
+            rig.site.Run(QString("notify 1 preview %1").arg(iCode));
+        VIDEO_COMPARE(strCodes, QString("678867"));
+        QCOMPARE(Journal::Messages().count("GateReconnect successful."), 1);
+        QVERIFY(rig.pCell->IsLiveViewing() && !rig.pCell->IsPreview());
+    }
+
+    void ASnapshotIsAPictureOrAMessage()
+    {
+        CellRig rig;
+        QVERIFY(!rig.pCell->Snapshot());
+        QVERIFY(rig.Show(Cam::Gate));
+        rig.site.Run("set diskFull=true");
+        QVERIFY(!rig.pCell->Snapshot());
+        QCOMPARE(rig.Told(), "The disk free space is not enough.");
+        rig.site.Run("set diskFull=false");
+        rig.site.Run("deny snapshot");
+        QVERIFY(!rig.pCell->Snapshot());
+        QVERIFY(Files(rig, "snapshots").isEmpty());
+
+        rig.site.Run("allow snapshot");
+        QVERIFY(rig.Pick("Snapshot"));
+        QCOMPARE(Journal::LogTypes().count(204), 1);
+        QVERIFY(Video::HasPicture(
+            QImage(rig.site.Path("snapshots/" + Files(rig, "snapshots").value(0)))));
+    }
+
+    void ACustomSnapshotIsLoggedUnderItsNameOrNotAtAll()
+    {
+        CellRig rig;
+        QVERIFY(rig.Show(Cam::Gate));
+        const CModalAnswer cancel(ClickButton("Cancel"));
+        QVERIFY(!rig.pCell->CustomSnapshot());
+        QVERIFY(Journal::LogTypes().isEmpty());
+
+        const CModalAnswer name([](QWidget* pDialog) {
+            pDialog->findChild<QLineEdit*>()->setText("van");
+            ClickButton("OK")(pDialog);
+        });
+        QVERIFY(rig.pCell->CustomSnapshot());
+        QCOMPARE(Files(rig, "snapshots"), QStringList{"van.jpg"});
+        QCOMPARE(Journal::LogTypes(), QList{204});
+        QVERIFY(Journal::Text().contains("van.jpg"));
+    }
+
+    void AnEmailNeedsItsRightAndOffersTheSettings()
+    {
+        CellRig rig;
+        QVERIFY(rig.Show(Cam::Gate));
+        rig.site.Run("deny email");
+        QVERIFY(!rig.pCell->EMailSnapshot());
+        QCOMPARE(Journal::LogTypes(), QList{204});
+
+        rig.site.Run("allow email");
+        const CModalAnswer decline(Dismiss());
+        QVERIFY(!rig.pCell->EMailSnapshot());
+        QVERIFY(decline.GetText().contains("Do you want to configure email?"));
+
+        const CModalAnswer agree(ClickButton("OK"));
+        const CModalAnswer settings(Dismiss());
+        const CModalAnswer message(Dismiss());
+        QVERIFY(rig.pCell->EMailSnapshot());
+        QVERIFY(message.WasAsked());
+    }
+
+    void TheCellMayGoWhileADialogIsOpen()
+    {
+        using Cell = CStreamPlayWindow;
+        for (const auto pCommand :
+             {&Cell::CustomSnapshot, &Cell::EMailSnapshot, &Cell::PrintSnapshot}) {
+            CellRig rig;
+            QVERIFY(rig.Show(Cam::Gate));
+            const CModalAnswer answer([&](QWidget*) { delete rig.pCell; });
+            (rig.pCell->*pCommand)();
+            QVERIFY(answer.WasAsked());
+        }
+    }
+
+    void ARecordingThatTheStopEndsIsNamedPicturedAndLogged()
+    {
+        CellRig rig;
+        QVERIFY(rig.Show(Cam::Gate));
+        QVERIFY(rig.Pick("Start Recording"));
+        VIDEO_VERIFY(rig.IsShown("m_pLabRecordState"));
+        QCOMPARE(rig.Item(Action::Record)->text(), "Stop Recording");
+        static std::atomic<int> iFrames = 0;
+        rig.Controller()->RegisterDrawFun([](long, HDC, void*) { ++iFrames; }, nullptr);
+        VIDEO_VERIFY(iFrames > 5);
+        Journal::Clear();
+
+        QSignalSpy finished(rig.pCell, &CStreamPlayWindow::SignalRecordFinishFileState);
+        rig.pCell->StopPreviewAndReset();
+        VIDEO_COMPARE(finished.size(), 1);
+        QCOMPARE(Journal::LogTypes(), QList<int>({201, 205, 206}));
+        const QStringList listFiles = Files(rig, "recordings");
+        QCOMPARE(listFiles.size(), 2);
+        QVERIFY2(listFiles[0].contains(QRegExp("_\\d{14}_\\d{14}_[^_]*\\.jpg$")),
+                 qPrintable(listFiles[0]));
+        QCOMPARE(listFiles[1], listFiles[0].chopped(3) + "mp4");
+        QVERIFY(Video::Probe(rig.site.Path("recordings/" + listFiles[1])).iFrames > 0);
+    }
+
+    void OneKindOfTalkEndsTheOtherAndTheStopEndsBoth()
+    {
+        CellRig rig;
+        QVERIFY(rig.Start(Cam::Gate));
+        QVERIFY(rig.Pick("Start IP Talking"));
+        QVERIFY(rig.Pick("channel2"));
+        QCOMPARE(rig.Sent("talk").last()["talkChannel"].toInt(), 2);
+        QCOMPARE(rig.Item(Action::Talk)->text(), "Stop Talking");
+        QCOMPARE(rig.Item(Action::IPTalk)->text(), "Start IP Talking");
+        VIDEO_VERIFY(rig.IsShown("m_pLabTalkState"));
+
+        rig.pCell->StopPreview();
+        QVERIFY(!CLiveViewController::IsVoiceTalk());
+        rig.site.Run("deny talk");
+        QVERIFY(rig.Start(Cam::Gate));
+        QVERIFY(!rig.pCell->StartVoiceTalk());
+    }
+
+    void OnlyAZeroChannelZoomsOnTheDevice()
+    {
+        CellRig rig;
+        QVERIFY(rig.Start(Cam::Gate));
+        QVERIFY(!rig.Controller()->ZeroChannelZoom(0.5, 0.25, true));
+        QVERIFY(rig.Start(Cam::Mosaic));
+        QVERIFY(rig.Controller()->ZeroChannelZoom(0.5, 0.25, true));
+        QCOMPARE(rig.Sent("zero-zoom", {{"y", 0.25}, {"on", true}}).size(), 1);
+        QVERIFY(rig.pCell->IsZeroChannelZoomOpen());
+
+        rig.site.Run("refuse 1");
+        QVERIFY(!rig.Controller()->ZeroChannelZoom(0, 0, false));
+        QVERIFY(rig.Told().contains("Mosaic Zoom control failure."));
+    }
+
+    void ACycleShowsOnlyWhatTheOperatorMaySee()
+    {
+        CellRig rig;
+        CLiveViewController& controller = *rig.Controller();
+        QSignalSpy states(rig.pCell, &CStreamPlayWindow::SignalUpdateSingalCycleState);
+        rig.site.Run("deny live-view camera=2");
+        QVERIFY(!rig.pCell->StartCycle({Cam::Lobby, 99}, 0, 1));
+        QVERIFY(rig.pCell->StartCycle({Cam::Stray, Cam::Lobby, 99, Cam::Gate}, 0, 1));
+        QCOMPARE(rig.pCell->GetCycleCameras().size(), 2u);
+        QVERIFY(!controller.InsertCycleCamera(Cam::Lobby, 0));
+        QVERIFY(!controller.TemporaryPreview(Cam::Lobby, 0));
+        QCOMPARE(rig.pCell->GetPreviewCamera()->GetName(), "Stray");
+        VIDEO_COMPARE(rig.pCell->GetPreviewCamera()->GetName(), "Gate");
+
+        QVERIFY(controller.PauseCycle() && controller.IsCyclePaused());
+        QVERIFY(controller.PauseCycle() && !controller.IsCyclePaused());
+        rig.pCell->RemoveCamera(Cam::Stray);
+        QVERIFY(controller.IsCycle() && !controller.IsInCycle(Cam::Stray));
+        rig.pCell->StopPreview();
+        QVERIFY(!controller.IsCycle() && !rig.pCell->IsLiveViewing());
+        QCOMPARE(Journal::LogTypes(), QList<int>({202, 203, 208, 207}));
+        QVERIFY(Journal::Text().contains("Office"));
+        VIDEO_COMPARE(states.size(), 4);
+        QCOMPARE(states[1][0].value<CycleState>(), CycleState::Paused);
+
+        Journal::Clear();
+        QVERIFY(rig.pCell->StartCycle({Cam::Stray}, 0, 5));
+        rig.pCell->RemoveCamera(Cam::Stray);
+        QVERIFY(!controller.IsCycle());
+        QVERIFY(Journal::LogTypes().isEmpty());
+    }
+};
+
+QTEST_MAIN(CLiveViewControllerTest)
+#include "LiveViewControllerTest.moc"

@@ -1,0 +1,378 @@
+#include "CellRig.h"
+
+#include "OvraPlayWindow/ui/Bar/StreamPlayStateBarSupportTimeSlider.h"
+#include "OvraPlayWindow/ui/Dialog/StreamKeyConfigWindow.h"
+#include "support/VideoServers.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Test;
+using namespace OvraPlayWindow;
+using Action = LiveViewAction;
+using Cell = CStreamPlayWindow;
+
+class CPlayWindowCellTest : public QObject
+{
+    Q_OBJECT
+
+    static QDateTime AnHourAgo() { return QDateTime::currentDateTime().addSecs(-3600); }
+
+    /// Where the engine was last told to play from.
+    static qint64 PlayedFrom()
+    {
+        return CellRig::Sent("start-playback").last()["from"].toVariant().toLongLong();
+    }
+
+    static void EnterKey(CellRig& rig)
+    {
+        const auto* pPrompt = rig.pCell->findChild<CStreamKeyConfigWindow*>();
+        pPrompt->findChild<QLineEdit*>()->setText(StreamKey);
+        pPrompt->findChild<QAbstractButton*>("m_pBtnOK")->click();
+    }
+
+private slots:
+    void ALostStreamShowsATipUntilItIsBack()
+    {
+        const QTemporaryDir folder;
+        Video::Clip clip;
+        clip.iSeconds = 20;
+        clip.bPattern = true;
+        QVERIFY(Video::MakeClip(folder.filePath("live.mp4"), clip));
+        CRtspServer server(folder.filePath("live.mp4"));
+        QVERIFY(server.Start());
+        CellRig rig(true, Video::SiteWithCamera({{"source", server.GetAddress()}}));
+        QVERIFY(rig.Show(Cam::Gate));
+
+        server.Stop();
+        VIDEO_VERIFY(rig.IsShown("m_pLiveViewEventTip"));
+        QVERIFY(rig.Told().contains("Gate Get stream failed, begin reconnect."));
+        QVERIFY(rig.Told().contains("Gate Reconnecting. "));
+        QVERIFY(!rig.OpenMenu());
+
+        QVERIFY(server.Start());
+        VIDEO_VERIFY(rig.HasPicture() && !rig.IsShown("m_pLiveViewEventTip"));
+        QVERIFY(rig.Told().contains("GateReconnect successful."));
+        QVERIFY(rig.OpenMenu());
+    }
+
+    void ACloudCameraAsksForItsKey()
+    {
+        CellRig rig;
+        QVERIFY(rig.Start(Cam::Cabin));
+        VIDEO_VERIFY(!rig.pCell->IsStreamKeyWindowHidden());
+        QVERIFY(!rig.IsShown("m_pLiveViewEventTip"));
+        QVERIFY(!rig.OpenMenu());
+
+        auto* pInput = rig.pCell->findChild<CStreamKeyConfigWindow*>()->findChild<QLineEdit*>();
+        pInput->setText("half");
+        rig.site.Run("notify 5 preview 8 module=19 error=104");
+        VIDEO_VERIFY(rig.Told().contains("connecting to device."));
+        QCOMPARE(pInput->text(), "half");
+
+        EnterKey(rig);
+        VIDEO_VERIFY(rig.HasPicture() && rig.pCell->IsPreview());
+        QVERIFY(!Journal::Text().contains(StreamKey));
+    }
+
+    void NotificationsBecomeMessages_data()
+    {
+        QTest::addColumn<int>("iCamera");
+        QTest::addColumn<int>("iCode");
+        QTest::addColumn<QString>("strText");
+        QTest::newRow("disk") << 1 << 5 << "The disk free space is not enough for recording.";
+        QTest::newRow("no key") << 1 << 13 << "Gate  stream is encrypted.  Please go to";
+        QTest::newRow("cloud key") << 5 << 13 << "Cabin The video is encrypted. Input the";
+        QTest::newRow("wrong key") << 10 << 13 << "Vault Invalid encryption key.";
+        QTest::newRow("talk") << 1 << 15 << "Voice talk exception.";
+        QTest::newRow("ptz") << 1 << 16 << "PTZ Exception.";
+        QTest::newRow("control") << 1 << 17 << "controls PTZ failed.";
+    }
+
+    void NotificationsBecomeMessages()
+    {
+        QFETCH(int, iCamera);
+        QFETCH(int, iCode);
+        QFETCH(QString, strText);
+        CellRig rig;
+        QVERIFY(rig.Start(iCamera));
+        rig.site.Run(QString("notify %1 preview %2").arg(iCamera).arg(iCode));
+        VIDEO_VERIFY(rig.Told().contains(strText));
+    }
+
+    void ARestartRequestDoesNotUndoAStop()
+    {
+        CellRig rig;
+        QVERIFY(rig.Show(Cam::Gate));
+        rig.site.Run("notify 1 preview 21");
+        VIDEO_COMPARE(Journal::LogTypes(), QList<int>({201, 200}));
+
+        rig.site.Run("notify 1 preview 21");
+        rig.pCell->StopPreview();
+        QCoreApplication::processEvents();
+        QVERIFY(!rig.pCell->IsLiveViewing());
+    }
+
+    void AlarmsOfTheShownCameraGetAnIcon()
+    {
+        CellRig rig;
+        rig.site.Run("raise camera 1");
+        QVERIFY(rig.Start(Cam::Gate));
+        QVERIFY(rig.IsShown("m_pLabAlarmState"));
+        QVERIFY(rig.Start(Cam::Lobby));
+        rig.site.Run("raise camera 1 type=tampering");
+        QVERIFY(!rig.IsShown("m_pLabAlarmState"));
+        rig.site.Run("raise camera 2");
+        QVERIFY(rig.IsShown("m_pLabAlarmState"));
+        rig.site.Run("end-all");
+        QVERIFY(!rig.IsShown("m_pLabAlarmState"));
+    }
+
+    void AClearedLookUpIsNeverAsked()
+    {
+        struct CLookUp : CLiveViewControllerPlugin
+        {
+            ovraclient::ICamera* GetCameraByID(ID id) override
+            {
+                ++iAsked;
+                return Strativa::ClientController()->GetICameraByID(id);
+            }
+            int iAsked = 0;
+        } lookUp;
+        const CSiteFixture site;
+        Cell cell({}, {}, &lookUp, nullptr, nullptr);
+        QVERIFY(cell.StartPreview(1, 0));
+        cell.StopPreviewAndReset();
+        cell.ClearPlugins();
+        lookUp.iAsked = 0;
+        QCoreApplication::processEvents();
+        QVERIFY(!cell.StartPreview(1, 0));
+        QCOMPARE(lookUp.iAsked, 0);
+    }
+
+    void HoverShowsTheControlsAndTheButtonCloses()
+    {
+        CellRig rig;
+        const auto* pBar = rig.pCell->findChild<CStreamPlayStateBarSupportTimeSlider*>();
+        rig.Hover(QEvent::Enter);
+        QVERIFY(!pBar->isVisible() && !rig.IsShown("m_pCloseBtn"));
+        QVERIFY(rig.Start(Cam::Gate));
+        QVERIFY(pBar->isVisible() && rig.IsShown("m_pCloseBtn"));
+        QCOMPARE(pBar->geometry().bottom(), CellRig::CellSize.height() - 2);
+        rig.Hover(QEvent::Leave);
+        QVERIFY(!pBar->isVisible() && !rig.IsShown("m_pCloseBtn"));
+
+        rig.site.Run("set showToolbar=false");
+        rig.Hover(QEvent::Enter);
+        QVERIFY(!pBar->isVisible());
+        QSignalSpy closed(rig.pCell, &Cell::SignalPlayClosedByBtn);
+        rig.pCell->findChild<QPushButton*>("m_pCloseBtn")->click();
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!rig.pCell->IsLiveViewing() && !rig.IsShown("m_pCloseBtn"));
+    }
+
+    void TheFrameFollowsSelectionAndFocus()
+    {
+        CellRig rig;
+        rig.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+        QTest::mouseClick(rig.pCell, Qt::LeftButton);
+        QCOMPARE(rig.pCell->objectName(), "m_pStreamPlayWindow_Selected");
+        rig.pOther->setFocus();
+        QCOMPARE(rig.pCell->objectName(), "m_pStreamPlayWindow_SelectedAndNoFocused");
+        rig.pCell->SetShowSelectFrame(false);
+        rig.pCell->SetSelected(true);
+        QCOMPARE(rig.pCell->objectName(), "m_pStreamPlayWindow_NotSelected");
+    }
+
+    void TheVideoIsFittedIntoTheCell()
+    {
+        CellRig rig(false);
+        rig.pCell->resize(402, 202);
+        QCOMPARE(rig.pCell->GetVideoRect(), QRect(1, 1, 400, 200));
+        rig.pCell->SetDisplayScale(Cell::DisplayScale::Ratio4To3);
+        QCOMPARE(rig.pCell->GetVideoRect(), QRect(68, 1, 266, 200));
+        rig.pCell->SetDisplayScale(Cell::DisplayScale::Ratio16To9);
+        rig.pCell->resize(322, 302);
+        QCOMPARE(rig.pCell->GetVideoRect(), QRect(1, 61, 320, 180));
+
+        rig.pCell->SetDisplayScale(Cell::DisplayScale::Native);
+        QCOMPARE(rig.pCell->GetVideoRect().height(), 300);
+        QVERIFY(rig.Start(Cam::Gate));
+        VIDEO_VERIFY(rig.pCell->GetVideoRect().height() < 300);
+    }
+
+    void OpeningTheMenuReadsTheSirenAndCommandsNothing()
+    {
+        CellRig rig;
+        QVERIFY(rig.Start(Cam::Porch, rig.pOther) && rig.Start(Cam::Porch));
+        rig.pOther->findChild<CLiveViewMenuMgr*>()->GetAction(Action::Siren)->trigger();
+        QCOMPARE(rig.Sent("aux", {{"output", "siren"}, {"on", true}}).size(), 1);
+        QVERIFY(rig.OpenMenu());
+        QCOMPARE(rig.Sent("aux").size(), 1);
+        QVERIFY(rig.Item(Action::Siren)->isChecked());
+
+        rig.site.Run("refuse 4 queries=false");
+        QVERIFY(rig.Pick("Close Siren"));
+        QVERIFY(rig.Told().startsWith("Close siren failed!"));
+        QVERIFY(rig.Item(Action::Siren)->isChecked());
+        QCOMPARE(rig.Item(Action::Siren)->text(), "Close Siren");
+    }
+
+    void SomeItemsAreLeftToTheOwner()
+    {
+        CellRig rig;
+        QVERIFY(rig.Show(Cam::Porch));
+        for (const auto& [pText, pSignal] :
+             {std::pair{"Camera State", &Cell::SignalShowStreamState},
+              {"Basic", &Cell::SignalProxyWebConfig},
+              {"Advanced", &Cell::SignalMoreRemConfig},
+              {"FishEye Expansion", &Cell::SignalShowFishEyeWnd}}) {
+            ID idTold = 0;
+            const QObject context;
+            connect(rig.pCell, pSignal, &context, [&](ID id) { idTold = id; });
+            QVERIFY(rig.Pick(pText));
+            QCOMPARE(idTold, ID(Cam::Porch));
+        }
+
+        QList<uint> listLocks;
+        connect(rig.pCell, &Cell::SignalUnlockDoor, &rig.window,
+                [&](ID, uint u) { listLocks << u; });
+        QVERIFY(rig.Pick("Lock2") && rig.Pick("Lock1"));
+        QCOMPARE(listLocks, QList<uint>({1, 0}));
+
+        QSignalSpy diverted(rig.pCell, &Cell::SignalFishEyeSoftSnapshot);
+        rig.pCell->SetFishEyeMode(true);
+        QVERIFY(rig.Pick("Snapshot"));
+        QCOMPARE(diverted.size(), 1);
+        QVERIFY(!Journal::LogTypes().contains(204));
+    }
+
+    void TheLinkedDoorIsCommandedAndCanBeUnlinked()
+    {
+        CellRig rig;
+        QVERIFY(rig.Show(Cam::Lobby));
+        QVERIFY(rig.Pick("Remain Closed"));
+        QVERIFY(rig.Told().startsWith("The access control point is added"));
+        QCOMPARE(rig.Sent("door", {{"door", 1}, {"always", true}, {"open", false}}).size(), 1);
+
+        const CModalAnswer answer([](QWidget* pDialog) {
+            pDialog->findChild<QCheckBox*>()->click();
+            ClickButton("OK")(pDialog);
+        });
+        rig.Item(Action::LinkageAccessPoint)->trigger();
+        QVERIFY(rig.Told().endsWith("It will take effect after reconnecting."));
+        QCOMPARE(rig.pCell->GetPreviewCamera()->GetLinkedDoorID(), ovraclient::InvalidID);
+    }
+
+    void TheTrackItemOffersTheOppositeOfTheDevicesState()
+    {
+        CellRig rig;
+        QVERIFY(rig.Start(Cam::Gate));
+        QVERIFY(rig.Pick("Enable Track"));
+        QCOMPARE(rig.Item(Action::Track)->text(), "Disable Track");
+        QVERIFY(rig.Pick("Disable Track"));
+        QCOMPARE(rig.Sent("tracking").last()["on"].toBool(), false);
+    }
+
+    void RelayPlaybackCountsBackFromTheDeviceOrTheOwner()
+    {
+        CellRig rig;
+        QVERIFY(rig.Show(Cam::Gate));
+        QSignalSpy changed(rig.pCell, &Cell::SignalPlayTypeChanged);
+        const qint64 tDevice = QDateTime::currentSecsSinceEpoch() - 7200;
+        QVERIFY(rig.Pick("10min"));
+        QVERIFY(!rig.pCell->IsPlaybackShown());
+        VIDEO_VERIFY(rig.pCell->IsPlaybackShown() && rig.HasPicture());
+        QVERIFY(PlayedFrom() >= tDevice - 600 && PlayedFrom() < tDevice - 300);
+        QVERIFY(rig.IsShown("m_pLabPlaybackState") && !rig.IsShown("m_pLiveViewWindow"));
+
+        QVERIFY(rig.Pick("Preview"));
+        QVERIFY(!rig.pCell->IsPlaybacking() && !rig.IsShown("m_pLabPlaybackState"));
+        VIDEO_VERIFY(rig.HasPicture());
+        QCOMPARE(changed, (QList<QVariantList>{{true}, {false}}));
+
+        rig.tBegin = rig.tCurrent = AnHourAgo().toSecsSinceEpoch();
+        rig.tEnd = rig.tCurrent + 60;
+        QVERIFY(rig.Pick("3min"));
+        VIDEO_VERIFY(rig.pCell->IsPlaybackShown());
+        QCOMPARE(PlayedFrom(), rig.tCurrent - 180);
+    }
+
+    void EndingAnAlarmPlaybackStartsNoLiveView_data()
+    {
+        QTest::addColumn<int>("iWay");
+        QTest::newRow("stop") << 0;
+        QTest::newRow("reset") << 1;
+        QTest::newRow("stop playback") << 2;
+        QTest::newRow("camera removed") << 3;
+    }
+
+    void EndingAnAlarmPlaybackStartsNoLiveView()
+    {
+        QFETCH(int, iWay);
+        const std::function<void(Cell&)> ways[] = {
+            &Cell::StopPreview, &Cell::StopPreviewAndReset, &Cell::StopPlayback,
+            [](Cell& cell) { cell.RemoveCamera(Cam::Gate); }};
+        CellRig rig;
+        const QDateTime dtAlarm = AnHourAgo();
+        rig.pCell->GotoPlayback(rig.GetCameraByID(Cam::Gate), 30, dtAlarm);
+        VIDEO_VERIFY(rig.pCell->IsPlaybackShown());
+        QCOMPARE(PlayedFrom(), dtAlarm.toSecsSinceEpoch() - 30);
+        rig.pCell->RemoveCamera(Cam::Lobby);
+        QVERIFY(rig.pCell->IsPlaybacking());
+
+        ways[iWay](*rig.pCell);
+        rig.pCell->GotoLiveView(true);
+        QVERIFY(!rig.pCell->IsPlaybacking() && !rig.pCell->IsPlaybackShown());
+        QVERIFY(rig.Sent("start-preview").isEmpty());
+    }
+
+    void AnAlarmPlaybackGivesWayToTheLiveView()
+    {
+        CellRig rig;
+        rig.pCell->GotoPlayback(rig.GetCameraByID(Cam::Gate), 30, AnHourAgo());
+        VIDEO_VERIFY(rig.pCell->IsPlaybackShown());
+        QVERIFY(rig.Pick("Preview"));
+        VIDEO_VERIFY(rig.pCell->IsPreview() && rig.HasPicture());
+
+        rig.pCell->StopPreviewAndReset();
+        rig.site.Run("search 2 failing");
+        rig.pCell->GotoPlayback(rig.GetCameraByID(Cam::Lobby), 30, AnHourAgo());
+        VIDEO_VERIFY(rig.pCell->GetPreviewCamera() == rig.GetCameraByID(Cam::Lobby));
+        QVERIFY(!rig.pCell->IsPlaybackShown());
+    }
+
+    void SomePlaybacksAreRefusedSilently()
+    {
+        for (const auto& [bPane, idCamera] : {std::pair<bool, ID>{true, Cam::Mosaic},
+                                              {true, Cam::Relayed},
+                                              {true, 99},
+                                              {false, Cam::Gate}}) {
+            CellRig rig(bPane);
+            rig.pCell->GotoPlayback(rig.GetCameraByID(idCamera), 30, AnHourAgo());
+            rig.pCell->GotoRelayPlaybackOfCamera(rig.GetCameraByID(idCamera), 30);
+            rig.pCell->GotoPlayback();
+            rig.pCell->GotoLiveView(true);
+            QCOMPARE(Journal::Text(), QByteArray());
+        }
+    }
+
+    void APlaybackAsksForTheKeyToo()
+    {
+        CellRig rig;
+        rig.pCell->GotoPlayback(rig.GetCameraByID(Cam::Cabin), 30, AnHourAgo());
+        VIDEO_VERIFY(!rig.pCell->IsStreamKeyWindowHidden());
+        rig.pCell->StopPreview();
+        QVERIFY(rig.pCell->IsStreamKeyWindowHidden());
+
+        rig.pCell->GotoPlayback(rig.GetCameraByID(Cam::Cabin), 30, AnHourAgo());
+        VIDEO_VERIFY(!rig.pCell->IsStreamKeyWindowHidden());
+        EnterKey(rig);
+        VIDEO_VERIFY(rig.pCell->IsPlaybackShown() && rig.HasPicture());
+    }
+};
+
+QTEST_MAIN(CPlayWindowCellTest)
+#include "PlayWindowCellTest.moc"
