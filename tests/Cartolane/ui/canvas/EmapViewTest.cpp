@@ -4,6 +4,7 @@
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
+#include <QScreen>
 #include <QSlider>
 #include <QtTest>
 
@@ -101,6 +102,24 @@ private slots:
                 QCOMPARE(canvas.Grab().pixelColor(300, 200), color);
             }
         }
+    }
+
+    void theScreenShowsTheNewMapThoughAControlIsPaintedFirst()
+    {
+        CCanvasFixture canvas;
+        const auto onScreen = [&] {
+            const QPixmap shown = canvas.view.screen()->grabWindow(canvas.view.winId());
+            return shown.toImage().pixelColor(300, 200);
+        };
+        QVERIFY(canvas.Load({2000, 1000}, 1, {}, Qt::red));
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas.view));
+        QTRY_COMPARE(onScreen(), QColor(Qt::red));
+
+        // The paint falls between the scene's pass over its items and its notice to the view.
+        canvas.Map()->update();
+        QMetaObject::invokeMethod(Slider(canvas), "repaint", Qt::QueuedConnection);
+        QVERIFY(canvas.Load({2000, 1000}, 1, {}, Qt::blue));
+        QTRY_COMPARE(onScreen(), QColor(Qt::blue));
     }
 
     void survivesItsControlsWithoutAMap()
