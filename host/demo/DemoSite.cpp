@@ -21,6 +21,7 @@ namespace {
 
 constexpr char Folder[] = ":/Host/Demo/";
 constexpr char Database[] = "Emap";
+/// Only hot zones link the plans: a map with a parent would be deleted together with it.
 constexpr int NoParent = -1;
 
 /// The plans fit the window at this zoom.
@@ -98,7 +99,7 @@ void InsertMap(Tablyx::CSQLite3Conn& database, CSite& site, const CJsonNode& map
     const CJsonNode link = map["link"];
     Insert(database, "Emap",
            {iMap, groupName(iMap), iMap, RenderPlan(map["plan"].ToQString()), 0, 0, 1, Zoom,
-            link["from"].ToInt(NoParent)});
+            NoParent});
     if (link.Exists()) {
         const QPoint corner = ReadCorner(link, HotZoneCentre);
         Insert(database, "HotZone",

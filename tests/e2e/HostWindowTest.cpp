@@ -31,7 +31,7 @@ private slots:
         Test::CHostFixture host("");
         QCOMPARE(QueryNumber("SELECT COUNT(DISTINCT Type) FROM HotSpot;"), 5);
         QCOMPARE(QueryNumber("SELECT COUNT(*) FROM HotZone JOIN Emap ON Emap.ID = AssociatedEMapID "
-                             "AND ParentEmapID = LocationEMapID;"),
+                             "AND ParentEmapID = -1;"),
                  3);
         QVERIFY(!QImage(host.Path("data/map/campus.png")).isNull());
 
