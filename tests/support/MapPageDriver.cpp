@@ -108,6 +108,17 @@ void CMapPageDriver::ClickItem(const QString& strName, Qt::KeyboardModifiers mod
     MoveMouse(strName, {}, modifiers);
 }
 
+void CMapPageDriver::DoubleClickItem(const QString& strName) const
+{
+    ClickItem(strName);
+    if (const QGraphicsItem* pItem = Item(strName)) {
+        const auto* pView = Child<QGraphicsView>("m_pViewMap");
+        const QPoint pt = pView->mapFromScene(pItem->scenePos() + pItem->boundingRect().center());
+        QTest::mouseDClick(pView->viewport(), Qt::LeftButton, {}, pt);
+        QTest::mouseRelease(pView->viewport(), Qt::LeftButton, {}, pt);
+    }
+}
+
 void CMapPageDriver::DragItem(const QString& strName, const QPoint& ptBy) const
 {
     MoveMouse(strName, ptBy, {});

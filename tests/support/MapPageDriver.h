@@ -42,6 +42,7 @@ public:
     QStringList Items() const;
     QGraphicsItem* Item(const QString& strName) const;
     void ClickItem(const QString& strName, Qt::KeyboardModifiers modifiers = {}) const;
+    void DoubleClickItem(const QString& strName) const;
     void DragItem(const QString& strName, const QPoint& ptBy) const;
 
 private:

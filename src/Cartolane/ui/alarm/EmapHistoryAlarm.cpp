@@ -1,17 +1,19 @@
 #include "Cartolane/ui/alarm/EmapHistoryAlarm.h"
 
 #include "Cartolane/ui/alarm/EmapHistoryAlarmItem.h"
-#include "Strativa/PublicClientController.h"
+#include "Cartolane/ui/preview/EmapPreviewDlg.h"
 #include "Tesselkit/InformationDlg.h"
 #include "ui_EmapHistoryAlarm.h"
 
 #include <QCheckBox>
+#include <QScreen>
 
 namespace Cartolane {
 
 namespace {
 
 constexpr int TitlePointSize = 10;
+constexpr int PlayBackOffset = 350;
 constexpr QSize TitleGap(270, 20);
 
 constexpr char TitleStyle[] = "QLabel{ color: white;}";
@@ -139,11 +141,29 @@ void CEmapHistoryAlarm::OnDetailePlackBack()
 
 void CEmapHistoryAlarm::LaunchPlayBack(ID idCamera, const QString& strAlarmTime)
 {
+    if (!m_pPlayBackDlg)
+        m_pPlayBackDlg = new CEmapPreviewDlg(this);
     const QDateTime alarmTime = QDateTime::fromString(strAlarmTime, AlarmTimeFormat);
-    if (alarmTime.isValid() && Strativa::ClientController()->GetICameraByID(idCamera))
-        emit SignalPlayBackRequested(idCamera, alarmTime);
-    else
+    if (!m_pPlayBackDlg->StartPlayback(idCamera, alarmTime)) {
         Report(tr("PlayBack Failed."));
+        return;
+    }
+    const QPoint ptCorner = mapToGlobal(QPoint());
+    const int iScreenLeft = screen()->availableGeometry().left();
+    m_pPlayBackDlg->move(qMax(iScreenLeft, ptCorner.x() - PlayBackOffset), ptCorner.y());
+    m_pPlayBackDlg->show();
+}
+
+void CEmapHistoryAlarm::OnHidePlackBack(bool bHide)
+{
+    if (m_pPlayBackDlg && (bHide || m_pPlayBackDlg->HasVideo()))
+        m_pPlayBackDlg->setVisible(!bHide);
+}
+
+void CEmapHistoryAlarm::OnPlackBackClose()
+{
+    if (m_pPlayBackDlg)
+        m_pPlayBackDlg->close();
 }
 
 void CEmapHistoryAlarm::OnShowOrHidenPeopelFaceInfo()

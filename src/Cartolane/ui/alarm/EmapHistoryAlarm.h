@@ -16,6 +16,8 @@ class EmapHistoryAlarm;
 
 namespace Cartolane {
 
+class CEmapPreviewDlg;
+
 /// The latest face alarms, newest first, below the pictures and details of one of them. It is no
 /// window, but floats inside its parent, and is hidden at first. Nothing of it is stored.
 class CEmapHistoryAlarm : public Tesselkit::CBaseDialog
@@ -39,13 +41,14 @@ public slots:
                             const HistoryAlarmInfoStruct& struInfo);
     void OnTableWidgetPlackBack(const HotspotAlarmInfoStruct& struAlarmInfo);
     void OnDetailePlackBack();
+    /// The playback dialog comes back only while its video still runs.
+    void OnHidePlackBack(bool bHide);
+    void OnPlackBackClose();
     void OnShowOrHidenPeopelFaceInfo();
     void OnUpdateLockToolTip(int iState);
 
 signals:
     void SignalHistoryWidgetIsHide();
-    /// Only for a camera that the client knows and a valid time.
-    void SignalPlayBackRequested(ID idCamera, const QDateTime& alarmTime);
 
 protected:
     void hideEvent(QHideEvent* pEvent) override;
@@ -69,6 +72,8 @@ private:
 
     std::unique_ptr<Ui::EmapHistoryAlarm> m_ui;
     QCheckBox* m_pLockBox = nullptr;
+    /// Made by the first playback.
+    CEmapPreviewDlg* m_pPlayBackDlg = nullptr;
 };
 
 } // namespace Cartolane

@@ -2,6 +2,7 @@
 
 #include "Cartolane/ui/alarm/EmapHistoryAlarm.h"
 #include "Cartolane/ui/canvas/EMapNode.h"
+#include "Cartolane/ui/preview/EMapPreviewMgr.h"
 #include "Strativa/ClientConfigManager.h"
 #include "Strativa/PublicClientController.h"
 #include "ui_ElectronicMap.h"
@@ -38,6 +39,7 @@ CElectronicMap::CElectronicMap(QWidget* pParent)
     : QFrame(pParent), m_ui(std::make_unique<Ui::CElectronicMapClass>())
 {
     m_ui->setupUi(this);
+    PreviewMgr()->SetParentWidget(this);
     InitUI();
     SetSkin();
     ConnectControls();
@@ -152,11 +154,16 @@ void CElectronicMap::OnACSDeviceChanged(int nDevcount)
 
 void CElectronicMap::SetVideoWindowsHidden(bool bHidden)
 {
+    if (bHidden)
+        PreviewMgr()->HideAllPreviews();
+    else
+        PreviewMgr()->ShowAllPreviews();
     emit SignalHidenHistoryPlackBack(bHidden);
 }
 
 bool CElectronicMap::CloseAllPreviews()
 {
+    PreviewMgr()->CloseAllPreviews();
     return false;
 }
 

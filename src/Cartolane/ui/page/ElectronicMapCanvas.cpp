@@ -4,6 +4,7 @@
 #include "Cartolane/ui/canvas/EMapNode.h"
 #include "Cartolane/ui/canvas/HotspotNode.h"
 #include "Cartolane/ui/canvas/HotzoneNode.h"
+#include "Cartolane/ui/preview/HotspotPreviews.h"
 #include "Cartolane/ui/page/tree/EmapMgrModel.h"
 #include "Tesselkit/Text.h"
 #include "ui_ElectronicMap.h"
@@ -123,6 +124,7 @@ CHotspotNode* CElectronicMap::CreateHotspotItem()
     connect(pItem, &CHotspotNode::SignalClicked, this, &CElectronicMap::HotspotClicked);
     connect(pItem, &CHotspotNode::SignalWriteCameraPosToDB, this,
             &CElectronicMap::WriteHotspotPosToDB);
+    ConnectPreviews(pItem, m_ui->m_pEmapView->GetGraphicsView());
     return pItem;
 }
 

@@ -3,6 +3,7 @@
 #include "Cartolane/ui/canvas/EMapAddElement.h"
 #include "Cartolane/ui/canvas/HotspotNode.h"
 #include "Cartolane/ui/canvas/HotzoneNode.h"
+#include "Cartolane/ui/preview/EMapPreviewMgr.h"
 #include "Cartolane/ui/page/ModalDialog.h"
 #include "Cartolane/ui/page/tree/EmapMgrModel.h"
 #include "Tesselkit/WarningDlg.h"
@@ -119,6 +120,13 @@ void CElectronicMap::ShowChangesLive(const CEMapAddElement& dialog, const CMapEd
 void CElectronicMap::OnElementModified(const CMapEdit& edit, const PickedElement& element,
                                        const ElementInfoStruct& info, int nNewID)
 {
+    if (element.pKind->hotspotKind == HotSpotKind::Camera) {
+        if (info.nElementID == element.nBoundID)
+            PreviewMgr()->SetPreviewTitle(element.nOwnID, info.strName);
+        else
+            PreviewMgr()->ChangePreviewCamera(element.nOwnID, nNewID, info.nElementID, info.strName);
+    }
+
     CEMapElementNode* pItem = FindItem(edit, element);
     if (!pItem)
         return;

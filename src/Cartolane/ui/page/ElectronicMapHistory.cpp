@@ -49,6 +49,10 @@ void CElectronicMap::InitHistory()
             &CEmapHistoryAlarm::OnInsertOneAlarm);
     connect(this, &CElectronicMap::SignalRaiseHistoryAlarm, m_pHistoryAlarm,
             &CEmapHistoryAlarm::OnRaise);
+    connect(this, &CElectronicMap::SignalHidenHistoryPlackBack, m_pHistoryAlarm,
+            &CEmapHistoryAlarm::OnHidePlackBack);
+    connect(this, &CElectronicMap::SignalHistoryPlackBackColse, m_pHistoryAlarm,
+            &CEmapHistoryAlarm::OnPlackBackClose);
     // Escape closes it, and the button has to follow.
     QToolButton* pCloseBtn = m_pHistoryAlarm->GetCloseBtn();
     pCloseBtn->disconnect(m_pHistoryAlarm);

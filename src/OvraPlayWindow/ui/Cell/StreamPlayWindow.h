@@ -101,8 +101,8 @@ public:
     // Instant playback. It replaces the live video once it has started; zero channels and
     // transcoded cameras are silently refused. When it fails, or the operator leaves it, an idle
     // cell goes to the live view of the camera that the owner named.
-    /// Plays the `iRelaySeconds` up to `dtTime`.
-    void GotoPlayback(ovraclient::ICamera* pCamera, int iRelaySeconds, const QDateTime& dtTime);
+    /// Plays the `iRelaySeconds` up to `dtTime`. False unless the search has begun.
+    bool GotoPlayback(ovraclient::ICamera* pCamera, int iRelaySeconds, const QDateTime& dtTime);
     /// Repeats that request.
     void GotoPlayback() { StartPlaybackAtReference(); }
     /// Plays from `iRelaySeconds` ago.

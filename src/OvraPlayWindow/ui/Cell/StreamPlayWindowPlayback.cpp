@@ -83,12 +83,12 @@ void CStreamPlayWindow::ConnectPlayback()
             });
 }
 
-void CStreamPlayWindow::GotoPlayback(ICamera* pCamera, int iRelaySeconds, const QDateTime& dtTime)
+bool CStreamPlayWindow::GotoPlayback(ICamera* pCamera, int iRelaySeconds, const QDateTime& dtTime)
 {
     if (!TakePlaybackCamera(pCamera, iRelaySeconds))
-        return;
+        return false;
     m_dtReferenceTime = dtTime;
-    StartPlaybackAtReference();
+    return StartPlaybackAtReference();
 }
 
 void CStreamPlayWindow::GotoRelayPlaybackOfCamera(ICamera* pCamera, int iRelaySeconds)

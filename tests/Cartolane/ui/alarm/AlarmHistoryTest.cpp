@@ -118,12 +118,6 @@ private slots:
         Insert();
         Find<QCheckBox>("m_pLockBox")->click();
 
-        using Request = std::pair<ID, QTime>;
-        QList<Request> listRequests;
-        connect(m_pHistory, &CEmapHistoryAlarm::SignalPlayBackRequested,
-                [&](ID idCamera, const QDateTime& time) {
-                    listRequests.append({idCamera, time.time()});
-                });
         Row(1)->findChild<QPushButton*>()->click();
         QTest::mouseDClick(Row(1), Qt::RightButton);
         QCOMPARE(Text(m_pHistory, "m_NameLabel"), "unKnown");
@@ -131,14 +125,19 @@ private slots:
         QTest::mouseDClick(Row(1), Qt::LeftButton);
         QCOMPARE(Text(m_pHistory, "m_NameLabel"), "Ada");
         Find<QPushButton>("m_BtnReLive")->click();
+
+        using Request = std::pair<ID, QTime>;
+        QList<Request> listRequests;
+        for (const QJsonObject& record :
+             Test::Journal::Records("engine", {{"command", "search-records"}})) {
+            listRequests.append({record["camera"].toInt(),
+                                 QDateTime::fromSecsSinceEpoch(record["end"].toInt()).time()});
+        }
         QCOMPARE(listRequests, QList<Request>({{1, {21, 30}}, {2, {22, 0}}, {1, {21, 30}}}));
     }
 
     void NothingIsPlayedBackWithoutCameraOrTime()
     {
-        bool bRequested = false;
-        connect(m_pHistory, &CEmapHistoryAlarm::SignalPlayBackRequested,
-                [&] { bRequested = true; });
         m_alarm.nCameraID = 77;
         Insert();
         QCOMPARE(Text(Row(0), "m_CameraID"), "");
@@ -148,7 +147,7 @@ private slots:
         m_alarm.nCameraID = 1;
         m_alarm.strAlarmTime = "noon";
         m_pHistory->OnTableWidgetPlackBack(m_alarm);
-        QVERIFY(!bRequested);
+        QVERIFY(Test::Journal::EngineCommands().isEmpty());
         QCOMPARE(Messages(), QStringList({"PlayBack Failed.", "PlayBack Failed."}));
     }
 

@@ -1,0 +1,92 @@
+#include "Cartolane/ui/preview/BasePreviewDlg.h"
+
+#include "OvraPlayWindow/controller/LiveView/LiveViewPlaybackPlugin.h"
+#include "OvraPlayWindow/ui/PTZ/PTZControl/PTZControlWnd.h"
+#include "OvraPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
+#include "OvraPlayWindow/ui/Cell/StreamPlayWindow.h"
+#include "Strativa/CameraRemoval.h"
+#include "Tesselkit/ToolButton.h"
+
+namespace Cartolane {
+
+namespace {
+
+constexpr char MaximiseIcon[] = ":/OvraClient/Dialog/Images/Public/Control/Dialog/FullScreen.png";
+constexpr char RestoreIcon[] = ":/OvraClient/Dialog/Images/Public/Control/Dialog/Normal.png";
+constexpr char SizeButtonStyle[] =
+    "Tesselkit--CToolButton{min-width:24px;min-height:23px;max-width:24px;max-height:23px;"
+    "qproperty-icon:url(%1);qproperty-iconSize:24px 23px;qproperty-autoRaise:true;}"
+    "Tesselkit--CBaseDialog Tesselkit--CToolButton:hover{"
+    "border-image:url(:/OvraClient/Dialog/Images/Public/Control/Dialog/DialogBtnHover.png);}";
+
+} // namespace
+
+CBasePreviewDlg::CBasePreviewDlg(QWidget* pParent)
+    : CBaseDialog(pParent), m_pPtzControlWnd(new CPTZControlWnd(this))
+{
+    SetCloseBtnVisible(true);
+    SetTitleDoubleClickEnable(true);
+    m_pPtzControlWnd->hide();
+    Strativa::ConnectCameraRemoval(this, [this](ID idCamera) { OnCameraRemoved(idCamera); });
+}
+
+CBasePreviewDlg::~CBasePreviewDlg()
+{
+    // The windows outlive the two plug-ins, as children outlive members.
+    for (CStreamPlayWindow* pWindow : qAsConst(m_vecPlayWindows)) {
+        pWindow->disconnect(this);
+        StopPlayWindow(pWindow);
+        pWindow->ClearPlugins();
+    }
+}
+
+void CBasePreviewDlg::CreatePlayWindows(int iCount, const MenuActions& actions,
+                                        std::unique_ptr<CLiveViewPlaybackPlugin> pPlaybackPlugin,
+                                        QWidget* pParent)
+{
+    m_pPlaybackPlugin = std::move(pPlaybackPlugin);
+    for (int i = 0; i < iCount; ++i) {
+        auto* pWindow = new CStreamPlayWindow(
+            actions.listLiveView, actions.listPlayback, &m_liveViewPlugin, m_pPlaybackPlugin.get(), pParent);
+        pWindow->SetCloseBtnEnabled(false);
+        pWindow->SetShowSelectFrame(false);
+        pWindow->SetDragEnabled(false);
+        m_vecPlayWindows.append(pWindow);
+    }
+
+    auto* pPtzMgr = new CPlayWindowsPtzMgr(this);
+    pPtzMgr->SetPtzControlWnd(m_pPtzControlWnd);
+    pPtzMgr->SetPlayWindows(m_vecPlayWindows);
+}
+
+void CBasePreviewDlg::StopPlayWindow(CStreamPlayWindow* pWindow)
+{
+    const ovraclient::ICamera* pCamera = pWindow->GetPreviewCamera();
+    if (pCamera && pCamera == m_pPtzControlWnd->GetPtzCamera())
+        m_pPtzControlWnd->SetPtzCamera(nullptr);
+    pWindow->StopPreviewAndReset();
+}
+
+QToolButton* CBasePreviewDlg::AddTitleButton(const char* pName)
+{
+    auto* pButton = new Tesselkit::CToolButton(this);
+    pButton->setObjectName(pName);
+    pButton->setFocusPolicy(Qt::ClickFocus);
+    AddTitleWidget(pButton);
+    return pButton;
+}
+
+void CBasePreviewDlg::SetSizeLook(QToolButton* pButton, SizeLook enumLook)
+{
+    const char* pIcon = enumLook == SizeLook::Maximise ? MaximiseIcon : RestoreIcon;
+    pButton->setStyleSheet(QString(SizeButtonStyle).arg(pIcon));
+}
+
+void CBasePreviewDlg::hideEvent(QHideEvent* pEvent)
+{
+    // The release that would stop the camera never reaches a hidden window.
+    m_pPtzControlWnd->StopStartedMoves();
+    CBaseDialog::hideEvent(pEvent);
+}
+
+} // namespace Cartolane

@@ -1,0 +1,171 @@
+#include "e2e/HostFixture.h"
+#include "support/MapPageDriver.h"
+#include "support/RunningVideo.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace Test;
+
+namespace {
+
+constexpr char PreviewDialog[] = "Cartolane::CEmapPreviewDlg";
+
+/// The demo site, whose first map is the campus.
+struct Demo
+{
+    CMapPageDriver Page() { return CMapPageDriver(host.Find<QWidget>("CElectronicMapClass")); }
+
+    /// The first visible one; null when there is none.
+    QDialog* Dialog(const char* pClass)
+    {
+        for (QDialog* pDialog : host.App().Window().findChildren<QDialog*>()) {
+            if (pDialog->inherits(pClass) && pDialog->isVisible())
+                return pDialog;
+        }
+        return nullptr;
+    }
+
+    bool ShowsVideo(const char* pClass)
+    {
+        return Dialog(pClass) && Video::WaitUntilMoving(*Dialog(pClass));
+    }
+
+    CHostFixture host{""};
+};
+
+qint64 PlaybackStart()
+{
+    return Journal::Records("engine", {{"command", "start-playback"}}).value(0)["from"].toInt();
+}
+
+} // namespace
+
+class MapVideoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void doubleClickOpensMovingVideo_data()
+    {
+        QTest::addColumn<QString>("strHotspot");
+        QTest::addColumn<QByteArray>("dialogClass");
+        QTest::addColumn<QString>("strTitle");
+        QTest::addColumn<QString>("strCameras");
+        QTest::newRow("camera") << "Main gate" << QByteArray(PreviewDialog) << "Main gate" << "1";
+        QTest::newRow("input") << "East fence" << QByteArray(PreviewDialog) << "East fence" << "3";
+        QTest::newRow("region") << "Perimeter" << QByteArray("Cartolane::CAlarmHostPreview")
+                                << "Preview" << "1 2 3 4";
+        QTest::newRow("door") << "Gate barrier" << QByteArray("Cartolane::CDoorProperty")
+                              << "Door Hotspot" << "1";
+    }
+
+    void doubleClickOpensMovingVideo()
+    {
+        QFETCH(QString, strHotspot);
+        QFETCH(QByteArray, dialogClass);
+        QFETCH(QString, strTitle);
+        QFETCH(QString, strCameras);
+        Demo demo;
+        // The second page must not meet what is left of the first one's dialogs.
+        for (int iPage = 0; iPage < 2; ++iPage) {
+            QTRY_VERIFY(demo.Page().Item(strHotspot));
+            demo.Page().DoubleClickItem(strHotspot);
+            QVERIFY(demo.ShowsVideo(dialogClass));
+            QCOMPARE(demo.Dialog(dialogClass)->windowTitle(), strTitle);
+            QCOMPARE(Video::Running(), strCameras);
+            demo.host.Run("recreate-ui");
+            QCOMPARE(Video::Running(), "");
+        }
+    }
+
+    void doorDialogListsTheCardRecords()
+    {
+        Demo demo;
+        demo.host.Run("swipe 1 holder=Mia card=3");
+        demo.Page().DoubleClickItem("Gate barrier");
+        const QAbstractItemModel* pModel = demo.host.Find<QTreeView>("m_pCardRecordView")->model();
+        QCOMPARE(pModel->rowCount(), 3);
+        QCOMPARE(pModel->index(2, 2).data().toString(), "Mia");
+    }
+
+    void cameraInAlarmPlaysBackWhatLedToIt()
+    {
+        Demo demo;
+        const qint64 tBefore = QDateTime::currentSecsSinceEpoch();
+        demo.host.Run("raise camera 3");
+        const qint64 tAfter = QDateTime::currentSecsSinceEpoch();
+        demo.Page().DoubleClickItem("Yard");
+        QVERIFY(demo.ShowsVideo(PreviewDialog));
+        QCOMPARE(Video::Running(), "p3");
+        QVERIFY(PlaybackStart() >= tBefore - 30 && PlaybackStart() <= tAfter - 30);
+
+        demo.host.Run("end camera 3");
+        demo.Page().DoubleClickItem("Yard");
+        QCOMPARE(Video::Running(), "3");
+    }
+
+    void previewFollowsItsHotspotThroughEditing()
+    {
+        Demo demo;
+        demo.host.Run("add camera 20 Spare device=1 group=1");
+        const CMapPageDriver page = demo.Page();
+        page.DoubleClickItem("Yard");
+        page.ToggleMode();
+        QVERIFY(!demo.Dialog(PreviewDialog));
+        page.ClickItem("Yard");
+        page.Press("m_pBtnModify", RenameElement("Back yard"));
+        page.ToggleMode();
+        QVERIFY(demo.Dialog(PreviewDialog));
+        QCOMPARE(demo.Dialog(PreviewDialog)->windowTitle(), "Back yard");
+
+        page.ToggleMode();
+        page.ClickItem("Back yard");
+        page.Press("m_pBtnModify", ChooseElements({"Spare"}));
+        page.ToggleMode();
+        QVERIFY(demo.ShowsVideo(PreviewDialog));
+        QCOMPARE(Video::Running(), "20");
+
+        demo.host.Run("page close-previews");
+        QCOMPARE(Video::Running(), "");
+    }
+
+    void historyPlaysBackInADialogOfItsOwn()
+    {
+        Demo demo;
+        const qint64 tAlarm = QDateTime::currentSecsSinceEpoch() - 600;
+        demo.host.Run(QString("pulse camera 3 type=face-capture time=%1 pulseTime=%1").arg(tAlarm));
+        demo.Page().Press("m_PBtnShowHistory");
+        QTRY_VERIFY(demo.host.Find<QAbstractButton>("m_BtnRelive"));
+        demo.host.Find<QAbstractButton>("m_BtnRelive")->click();
+        QVERIFY(demo.ShowsVideo(PreviewDialog));
+        QCOMPARE(PlaybackStart(), tAlarm - 30);
+
+        demo.host.Run("page hide");
+        QVERIFY(!demo.Dialog(PreviewDialog));
+        demo.host.Run("page show");
+        QVERIFY(demo.Dialog(PreviewDialog));
+
+        // The detail panel's button takes the same dialog over.
+        demo.host.Find<QAbstractButton>("m_BtnReLive")->click();
+        VIDEO_COMPARE(Journal::EngineCommands().count("start-playback"), 2);
+        QCOMPARE(Video::Running(), "p3");
+
+        demo.host.Run("page close-previews-and-playback");
+        demo.host.Run("page hide");
+        demo.host.Run("page show");
+        QVERIFY(!demo.Dialog(PreviewDialog));
+        QCOMPARE(Video::Running(), "");
+
+        demo.host.Run("delete camera 3");
+        demo.host.Find<QAbstractButton>("m_BtnReLive")->click();
+        QVERIFY(Journal::Messages().contains("PlayBack Failed."));
+        QVERIFY(!demo.Dialog(PreviewDialog));
+        QCOMPARE(Video::Running(), "");
+    }
+};
+
+QTEST_MAIN(MapVideoTest)
+#include "MapVideoTest.moc"
