@@ -54,12 +54,16 @@ private slots:
         QTest::addColumn<QByteArray>("dialogClass");
         QTest::addColumn<QString>("strTitle");
         QTest::addColumn<QString>("strCameras");
-        QTest::newRow("camera") << "Main gate" << QByteArray(PreviewDialog) << "Main gate" << "1";
-        QTest::newRow("input") << "East fence" << QByteArray(PreviewDialog) << "East fence" << "3";
+        QTest::newRow("camera") << "Main gate" << QByteArray(PreviewDialog) << "Main gate"
+                                << "1";
+        QTest::newRow("input") << "East fence" << QByteArray(PreviewDialog) << "East fence"
+                               << "3";
         QTest::newRow("region") << "Perimeter" << QByteArray("Cartolane::CAlarmHostPreview")
-                                << "Preview" << "1 2 3 4";
+                                << "Preview"
+                                << "1 2 3 4";
         QTest::newRow("door") << "Gate barrier" << QByteArray("Cartolane::CDoorProperty")
-                              << "Door Hotspot" << "1";
+                              << "Door Hotspot"
+                              << "1";
     }
 
     void doubleClickOpensMovingVideo()

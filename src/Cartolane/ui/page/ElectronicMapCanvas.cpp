@@ -4,8 +4,8 @@
 #include "Cartolane/ui/canvas/EMapNode.h"
 #include "Cartolane/ui/canvas/HotspotNode.h"
 #include "Cartolane/ui/canvas/HotzoneNode.h"
-#include "Cartolane/ui/preview/HotspotPreviews.h"
 #include "Cartolane/ui/page/tree/EmapMgrModel.h"
+#include "Cartolane/ui/preview/HotspotPreviews.h"
 #include "Tesselkit/Text.h"
 #include "ui_ElectronicMap.h"
 

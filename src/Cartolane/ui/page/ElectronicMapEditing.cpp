@@ -3,9 +3,9 @@
 #include "Cartolane/ui/canvas/EMapAddElement.h"
 #include "Cartolane/ui/canvas/HotspotNode.h"
 #include "Cartolane/ui/canvas/HotzoneNode.h"
-#include "Cartolane/ui/preview/EMapPreviewMgr.h"
 #include "Cartolane/ui/page/ModalDialog.h"
 #include "Cartolane/ui/page/tree/EmapMgrModel.h"
+#include "Cartolane/ui/preview/EMapPreviewMgr.h"
 #include "Tesselkit/WarningDlg.h"
 
 #include <QGuiApplication>
@@ -124,7 +124,8 @@ void CElectronicMap::OnElementModified(const CMapEdit& edit, const PickedElement
         if (info.nElementID == element.nBoundID)
             PreviewMgr()->SetPreviewTitle(element.nOwnID, info.strName);
         else
-            PreviewMgr()->ChangePreviewCamera(element.nOwnID, nNewID, info.nElementID, info.strName);
+            PreviewMgr()->ChangePreviewCamera(element.nOwnID, nNewID, info.nElementID,
+                                              info.strName);
     }
 
     CEMapElementNode* pItem = FindItem(edit, element);

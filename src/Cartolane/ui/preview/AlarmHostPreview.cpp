@@ -19,9 +19,10 @@ const QList<Live> LiveViewActions = {Live::Snapshot, Live::PrintSnapshot, Live::
                                      Live::Record,   Live::WindowPtz,     Live::EZoom,
                                      Live::Playback, Live::Talk,          Live::Sound};
 const QList<Play> PlaybackActions = {
-    Play::SequencePlay, Play::Pause, Play::Stop, Play::Fast, Play::Slow, Play::SingleFrame,
-    Play::DigitalZoom, Play::QuickAddTag, Play::CustomAddTag, Play::EditTag, Play::Snapshot,
-    Play::PrintSnapshot, Play::EmailSnapshot, Play::Record, Play::Sound, Play::Preview};
+    Play::SequencePlay,  Play::Pause,       Play::Stop,        Play::Fast,
+    Play::Slow,          Play::SingleFrame, Play::DigitalZoom, Play::QuickAddTag,
+    Play::CustomAddTag,  Play::EditTag,     Play::Snapshot,    Play::PrintSnapshot,
+    Play::EmailSnapshot, Play::Record,      Play::Sound,       Play::Preview};
 
 constexpr int GridColumns = 2;
 constexpr int GridSpacing = 6;

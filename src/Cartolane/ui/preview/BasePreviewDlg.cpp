@@ -1,9 +1,9 @@
 #include "Cartolane/ui/preview/BasePreviewDlg.h"
 
 #include "OvraPlayWindow/controller/LiveView/LiveViewPlaybackPlugin.h"
+#include "OvraPlayWindow/ui/Cell/StreamPlayWindow.h"
 #include "OvraPlayWindow/ui/PTZ/PTZControl/PTZControlWnd.h"
 #include "OvraPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
-#include "OvraPlayWindow/ui/Cell/StreamPlayWindow.h"
 #include "Strativa/CameraRemoval.h"
 #include "Tesselkit/ToolButton.h"
 
@@ -46,8 +46,8 @@ void CBasePreviewDlg::CreatePlayWindows(int iCount, const MenuActions& actions,
 {
     m_pPlaybackPlugin = std::move(pPlaybackPlugin);
     for (int i = 0; i < iCount; ++i) {
-        auto* pWindow = new CStreamPlayWindow(
-            actions.listLiveView, actions.listPlayback, &m_liveViewPlugin, m_pPlaybackPlugin.get(), pParent);
+        auto* pWindow = new CStreamPlayWindow(actions.listLiveView, actions.listPlayback,
+                                              &m_liveViewPlugin, m_pPlaybackPlugin.get(), pParent);
         pWindow->SetCloseBtnEnabled(false);
         pWindow->SetShowSelectFrame(false);
         pWindow->SetDragEnabled(false);

@@ -15,9 +15,9 @@ const QList<Live> LiveViewActions = {Live::Snapshot,  Live::OtherSnapshot, Live:
                                      Live::WindowPtz, Live::EZoom,         Live::Playback,
                                      Live::Talk,      Live::Sound,         Live::SyncTime};
 const QList<Play> PlaybackActions = {
-    Play::SequencePlay,  Play::Pause,       Play::Stop,        Play::Fast,         Play::Slow,
-    Play::SingleFrame,   Play::DigitalZoom, Play::QuickAddTag, Play::CustomAddTag, Play::EditTag,
-    Play::Snapshot,      Play::OtherSnapshot, Play::Record,    Play::Sound,        Play::Preview};
+    Play::SequencePlay, Play::Pause,         Play::Stop,        Play::Fast,         Play::Slow,
+    Play::SingleFrame,  Play::DigitalZoom,   Play::QuickAddTag, Play::CustomAddTag, Play::EditTag,
+    Play::Snapshot,     Play::OtherSnapshot, Play::Record,      Play::Sound,        Play::Preview};
 
 constexpr QSize CifButtonSize(32, 20);
 
@@ -65,7 +65,8 @@ bool CEmapPreviewDlg::StartPreview(ID idCamera)
     if (idCamera == m_uCameraID && IsPreview())
         return true;
     StopAndReset();
-    return FinishStart(idCamera, m_pPlayWindow->StartPreview(idCamera, ovraclient::Stream::Default));
+    return FinishStart(idCamera,
+                       m_pPlayWindow->StartPreview(idCamera, ovraclient::Stream::Default));
 }
 
 bool CEmapPreviewDlg::StartPlayback(ID idCamera, const QDateTime& time)

@@ -212,12 +212,18 @@ private slots:
         QTest::addColumn<int>("nCode");
         QTest::addColumn<QString>("strTypes");
         QTest::addColumn<QString>("strDirection");
-        QTest::newRow("-1") << -1 << "|" << "Exit";
-        QTest::newRow("0") << 0 << "|" << "";
-        QTest::newRow("1") << 1 << "IC Card|Normal Card" << "Enter";
-        QTest::newRow("4") << 4 << "FingerPrint|Patrol Card" << "Exit";
-        QTest::newRow("8") << 8 << "|Relieve Card" << "Exit";
-        QTest::newRow("9") << 9 << "|" << "Exit";
+        QTest::newRow("-1") << -1 << "|"
+                            << "Exit";
+        QTest::newRow("0") << 0 << "|"
+                           << "";
+        QTest::newRow("1") << 1 << "IC Card|Normal Card"
+                           << "Enter";
+        QTest::newRow("4") << 4 << "FingerPrint|Patrol Card"
+                           << "Exit";
+        QTest::newRow("8") << 8 << "|Relieve Card"
+                           << "Exit";
+        QTest::newRow("9") << 9 << "|"
+                           << "Exit";
     }
 
     void cardRecordsAreNamed()
@@ -255,13 +261,12 @@ private slots:
     {
         CSiteFixture site;
         CDoorProperty dialog;
-        const std::function<void()> endings[] = {
-            [&] { dialog.GetCloseBtn()->click(); },
-            [&] { QTest::keyClick(&dialog, Qt::Key_Escape); },
-            [&] { dialog.close(); },
-            [&] { dialog.reject(); },
-            [&] { QVERIFY(!dialog.SetPreviewCamera(77)); },
-            [&] { site.Run("delete camera 2"); }};
+        const std::function<void()> endings[] = {[&] { dialog.GetCloseBtn()->click(); },
+                                                 [&] { QTest::keyClick(&dialog, Qt::Key_Escape); },
+                                                 [&] { dialog.close(); },
+                                                 [&] { dialog.reject(); },
+                                                 [&] { QVERIFY(!dialog.SetPreviewCamera(77)); },
+                                                 [&] { site.Run("delete camera 2"); }};
         for (const auto& end : endings) {
             Journal::Clear();
             dialog.show();

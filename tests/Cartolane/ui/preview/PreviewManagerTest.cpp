@@ -29,7 +29,8 @@ struct ManagerRig
         QStringList listShown;
         for (const CEmapPreviewDlg* pDialog : Dialogs()) {
             if (pDialog->isVisible())
-                listShown << QString("%1:%2").arg(pDialog->windowTitle()).arg(pDialog->GetCameraId());
+                listShown
+                    << QString("%1:%2").arg(pDialog->windowTitle()).arg(pDialog->GetCameraId());
         }
         listShown.sort();
         return listShown.join(' ');

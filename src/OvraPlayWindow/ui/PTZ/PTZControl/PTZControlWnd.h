@@ -104,6 +104,9 @@ public:
     bool Is3DPositionOpen() const { return m_b3DPosition; }
     bool IsManualTrackOpen() const { return m_bManualTrack; }
 
+    /// The patrol that the operator has chosen, from 1.
+    int GetRoute() const;
+
     /// The panels that show a camera, with its id.
     static QMap<CPTZControlWnd*, unsigned int>& GetPtzWindowRegistry();
 
@@ -266,7 +269,6 @@ private:
     void ReadCruisePathPoints();
     void ShowPatrolPoints(int iCurrentRow);
     QString GetPatrolPresetName(int iPreset) const;
-    int GetRoute() const;
     int GetMaxPatrolPoints() const;
     void OnClickBtnPatrolRun();
     void OnClickBtnPatrolStop();
