@@ -11,12 +11,9 @@ namespace Livora {
 
 namespace {
 
-/// The one preset that a route names by a flag in place of its number.
-constexpr int FlaggedPreset = 256;
-
 SARNIC_PATROL_POINT ToRecord(const PatrolPoint& point)
 {
-    const bool bFlagged = point.iPreset == FlaggedPreset;
+    const bool bFlagged = point.iPreset == SARNIC_PATROL_POINT::FlaggedPreset;
     return {static_cast<std::uint16_t>(bFlagged ? 0 : point.iPreset),
             static_cast<std::uint16_t>(point.iDwell), static_cast<std::uint8_t>(point.iSpeed),
             bFlagged};

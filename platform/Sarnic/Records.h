@@ -81,6 +81,9 @@ static_assert(sizeof(SARNIC_PRESET_NAME) == 104);
 
 struct SARNIC_PATROL_POINT
 {
+    /// The one preset that is named by a flag in place of its number.
+    static constexpr int FlaggedPreset = 256;
+
     /// 0 for an empty point, unless `byPreset256` is 1.
     std::uint16_t uPresetNo;
     /// In seconds.

@@ -111,6 +111,22 @@ private slots:
         QCOMPARE(Sent(), "");
     }
 
+    void autoPanIsRememberedAsTheCameraDoesIt()
+    {
+        const auto isOn = [this] { return Camera()->GetPtzState()->IsAutoPanOn(); };
+        QVERIFY(Request(Type::Left) && Request(Type::AutoPan));
+        m_pPanel->StopStartedMoves();
+        QVERIFY(isOn() && IsMoving());
+        QVERIFY(Request(Type::Up, true));
+        QVERIFY(!isOn() && !IsMoving());
+
+        // An eagle-eye camera scans in the play window, while its device stands still.
+        Run("ability camera 1 ChannelInfo \"<ChannelInfo eagleEye='true'/>\"");
+        Describe({});
+        QVERIFY(Request(Type::Left) && Request(Type::AutoPan));
+        QVERIFY(isOn() && !IsMoving());
+    }
+
     void repeatedDirectionIsSentOnlyAfterARefusal()
     {
         Run("refuse 1 request=ptz");

@@ -61,7 +61,7 @@ ZoomRegion ZoomRegion::ZoomedIn(const QPoint& pt, const QRect& rcView) const
 ZoomRegion ZoomRegion::ZoomedOut(const QPoint& pt, const QRect& rcView) const
 {
     const QPointF ptAnchor =
-        IsAtEdge() ? QPointF(GetEdgeAnchor(fLeft, fRight), GetEdgeAnchor(fTop, fBottom))
+        IsEZoomRegionAtEdge() ? QPointF(GetEdgeAnchor(fLeft, fRight), GetEdgeAnchor(fTop, fBottom))
                    : GetAnchor(pt, rcView);
     ZoomRegion region = *this;
     Grow(region.fLeft, region.fRight, float(ptAnchor.x()));
@@ -69,7 +69,7 @@ ZoomRegion ZoomRegion::ZoomedOut(const QPoint& pt, const QRect& rcView) const
     return region;
 }
 
-bool ZoomRegion::IsAtEdge() const
+bool ZoomRegion::IsEZoomRegionAtEdge() const
 {
     return std::min({fLeft, fTop, 1 - fRight, 1 - fBottom}) < NearEdge;
 }

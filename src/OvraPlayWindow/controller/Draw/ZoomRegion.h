@@ -14,7 +14,7 @@ struct ZoomRegion
     ZoomRegion ZoomedIn(const QPoint& pt, const QRect& rcView) const;
     /// A fiftieth more, never beyond the picture. A region at an edge grows away from that edge.
     ZoomRegion ZoomedOut(const QPoint& pt, const QRect& rcView) const;
-    bool IsAtEdge() const;
+    bool IsEZoomRegionAtEdge() const;
 
     float GetWidth() const { return fRight - fLeft; }
     float GetHeight() const { return fBottom - fTop; }

@@ -12,6 +12,8 @@ namespace {
 using Rule = SARNIC_MANUAL_THERMOMETRY;
 
 constexpr std::size_t RegionCorners = 4;
+/// One for each id. A batch whose end never comes keeps only so many of its latest records.
+constexpr std::size_t MaxBatchSize = 255;
 
 SARNIC_THERMOMETRY_CONDITION MakeCondition(const ovraclient::ICamera& camera, int iRuleID)
 {
@@ -130,7 +132,7 @@ bool CLiveManualThermometryData::DeleteRule(ovraclient::ICamera* pCamera, int iR
 bool CLiveManualThermometryData::CheckResult(bool bSucceeded)
 {
     if (!bSucceeded)
-        m_uLastError = SARNIC_GetLastError();
+        m_dwLastError = SARNIC_GetLastError();
     return bSucceeded;
 }
 
@@ -157,6 +159,8 @@ void CLiveManualThermometryData::HandleConfigData(const void* pBuffer, std::uint
             m_pending.mapShapes.insert(struRule.byRuleID, {struRule, polygon});
         else if (struRule.byRuleKind == Rule::Point)
             return;
+        if (m_pending.vcRules.size() == MaxBatchSize)
+            m_pending.vcRules.erase(m_pending.vcRules.begin());
         m_pending.vcRules.push_back(struRule);
         if (struRule.byBatchStatus != Rule::LastOfBatch)
             return;

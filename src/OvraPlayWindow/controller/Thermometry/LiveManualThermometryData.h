@@ -56,7 +56,7 @@ public:
     /// rule. Needs no link.
     bool WriteRule(ovraclient::ICamera* pCamera, SARNIC_MANUAL_THERMOMETRY& struRule);
     /// The SDK's code for the last command that the device refused.
-    std::uint32_t LastError() const { return m_uLastError; }
+    std::uint32_t LastError() const { return m_dwLastError; }
 
     static void RemoteConfigCallback(std::uint32_t uType, void* pBuffer, std::uint32_t uLength,
                                      void* pUserData);
@@ -86,7 +86,7 @@ private:
     bool CheckResult(bool bSucceeded);
 
     long m_lRemoteConfigHandle = Sarnic::InvalidHandle;
-    std::uint32_t m_uLastError = 0;
+    std::uint32_t m_dwLastError = 0;
     bool m_bStarted = false;
 
     /// Guards what the link's thread uses: the members below.

@@ -3,6 +3,7 @@
 #include "OvraPlayWindow/controller/Thermometry/RuleShape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using OvraPlayWindow::IsUnset;
@@ -76,21 +77,23 @@ TemperatureInfoStruct CThermometricData::GetTemperatureInfo(int iSlot) const
     info.iUnit = m_struBlock.iUnit;
     info.iRuleType = rule.iKind;
 
-    const auto take = [&info](float& fTarget, float fValue) {
-        if (IsUnset(fValue))
-            return;
-        fTarget = RoundToTenth(fValue);
-        info.bInvalid = false;
+    bool bMeasured = false;
+    bool bGarbled = false;
+    const auto take = [&](float fValue) {
+        bMeasured |= !IsUnset(fValue);
+        bGarbled |= !std::isfinite(fValue);
+        return IsUnset(fValue) ? 0 : RoundToTenth(fValue);
     };
     if (rule.iKind == Sonavi::RuleKind::Point) {
-        take(info.fCurrentTemperature, rule.fAverage);
-        return info;
+        info.fCurrentTemperature = take(rule.fAverage);
+    } else {
+        info.fMaxTemperature = take(rule.fMax);
+        info.fMinTemperature = take(rule.fMin);
+        info.fAverageTemperature = take(rule.fAverage);
+        if (rule.iKind == Sonavi::RuleKind::Region)
+            info.fTemperatureDiff = take(rule.fDifference);
     }
-    take(info.fMaxTemperature, rule.fMax);
-    take(info.fMinTemperature, rule.fMin);
-    take(info.fAverageTemperature, rule.fAverage);
-    if (rule.iKind == Sonavi::RuleKind::Region)
-        take(info.fTemperatureDiff, rule.fDifference);
+    info.bInvalid = !bMeasured || bGarbled;
     return info;
 }
 

@@ -20,7 +20,7 @@ struct TemperatureInfoStruct
     float fCurrentTemperature = 0;
     /// See `Sonavi::TemperatureUnit`.
     int iUnit = 0;
-    /// There is nothing to show.
+    /// There is nothing to show: all values are 0, or one is no number.
     bool bInvalid = true;
     /// See `Sonavi::RuleKind`.
     int iRuleType = 0;

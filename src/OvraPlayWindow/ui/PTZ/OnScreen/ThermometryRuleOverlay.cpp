@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace OvraPlayWindow;
 using Sonavi::Sharp;
@@ -38,6 +39,8 @@ QString BuildRuleLabel(const Rule& rule)
         return {};
     const float fTemperature =
         rule.byRuleKind == Rule::Point ? rule.fPointTemperature : rule.fRegionTemperature;
+    if (!std::isfinite(fTemperature))
+        return {};
     const int iUnit = rule.byUnit <= Rule::Kelvin ? rule.byUnit : int(Rule::Celsius);
     return QString::number(fTemperature, 'f', 1) + GetUnitText(iUnit, UnitStyle::Words);
 }
@@ -82,18 +85,21 @@ void CThermometryRuleOverlay::SetRules(const std::vector<Rule>& vcRules, const Q
     m_sizeVideo = sizeVideo;
     m_mapMarks.clear();
     for (const Rule& rule : vcRules) {
-        const QPolygon polygon = rule.uSize ? MakeRulePolygon(rule, sizeVideo) : QPolygon();
-        if (polygon.isEmpty())
-            continue;
         // Of several records with one id, the last gives the shape and the first the label.
         const auto itFirst = std::find_if(vcRules.begin(), vcRules.end(), [&](const Rule& other) {
             return other.byRuleID == rule.byRuleID;
         });
-        if (polygon.size() == 1 || polygon.size() == RegionCorners)
-            m_mapMarks.insert(rule.byRuleID, {polygon, BuildRuleLabel(*itFirst)});
-        else
-            m_mapMarks.remove(rule.byRuleID);
+        AddThermometryRule(rule, BuildRuleLabel(*itFirst));
     }
+}
+
+void CThermometryRuleOverlay::AddThermometryRule(const Rule& rule, const QString& strLabel)
+{
+    const QPolygon polygon = rule.uSize ? MakeRulePolygon(rule, m_sizeVideo) : QPolygon();
+    if (polygon.size() == 1 || polygon.size() == RegionCorners)
+        m_mapMarks.insert(rule.byRuleID, {polygon, strLabel});
+    else if (!polygon.isEmpty())
+        m_mapMarks.remove(rule.byRuleID);
 }
 
 Shapes CThermometryRuleOverlay::MakeShapes() const

@@ -25,6 +25,8 @@ private:
         QString strLabel;
     };
 
+    void AddThermometryRule(const SARNIC_MANUAL_THERMOMETRY& rule, const QString& strLabel);
+
     /// By rule id.
     QMap<int, Mark> m_mapMarks;
     QSize m_sizeVideo;

@@ -100,6 +100,8 @@ bool CPTZControl::SendPtzCommand(unsigned int uCode, int iAction, int iSpeed,
         m_mapStartedMoves.erase(uAxis);
     else if (uAxis != 0)
         m_mapStartedMoves[uAxis] = {uCode, iSpeed, strSession};
+    else if (uCode == PtzCode::AutoPan && !bStop)
+        m_mapStartedMoves.erase(GetAxis(PtzCode::Up));
     return true;
 }
 

@@ -129,6 +129,7 @@ private:
     bool m_bFishEye;
     unsigned int m_uLastDirectionCode = 0;
     int m_iLastDirectionSpeed = -1;
-    /// By axis: a later start on the same axis takes the earlier one's place.
+    /// By axis: a later start on the same axis takes the earlier one's place, and auto pan a
+    /// direction's.
     std::map<unsigned int, Move> m_mapStartedMoves;
 };

@@ -101,6 +101,8 @@ bool CPTZControlWnd::ToggleAutoPan(const std::string& strSession)
 {
     const bool bIsOn = m_control.IsAutoPanOn();
     if (m_bEagleEye) {
+        // The device hears nothing of this, so a direction dragged from on the video would go on.
+        m_control.StopStartedMoves();
         emit SignalEagleAutoScanClicked(bIsOn ? 0 : GetSpeed());
     } else {
         if (!bIsOn)

@@ -225,8 +225,13 @@ bool CPTZControlWnd::StartStopPtzMove(const std::string& strSession, int iCode, 
         return false;
     if (!bStop)
         StopRunningPtzActions(AllRunning);
-    return m_control.SendPtzCommand(iCode, bStop ? CPTZControl::Stop : CPTZControl::Start, iSpeed,
-                                    strSession);
+    if (!m_control.SendPtzCommand(iCode, bStop ? CPTZControl::Stop : CPTZControl::Start, iSpeed,
+                                  strSession))
+        return false;
+    // A direction's stop ends all movement, and comes without a start when window PTZ is closed.
+    if (bStop && PtzCode::IsDirection(iCode) && !m_bEagleEye)
+        StopRunningPtzActions(RunningAutoPan | RunningPattern);
+    return true;
 }
 
 // The command that follows ends auto pan and a pattern by itself; only a patrol needs its own.

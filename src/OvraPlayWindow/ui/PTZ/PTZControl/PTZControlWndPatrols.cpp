@@ -18,8 +18,6 @@ namespace {
 constexpr int DefaultRouteCount = 16;
 constexpr int CompactRouteCount = 32;
 constexpr int DefaultMaxPoints = 32;
-/// The one preset that a route's record names by a flag in place of its number.
-constexpr int FlaggedPreset = 256;
 constexpr int ColumnWidths[] = {30, 20, 70, 40, 40};
 
 constexpr char AddIcon[] = ":/OvraClient/Icon/Images/Public/Icon/Add.png";
@@ -94,7 +92,7 @@ void CPTZControlWnd::ReadPatrolPoints()
     for (int i = 0; i < GetMaxPatrolPoints(); ++i) {
         const SARNIC_PATROL_POINT& point = struRoute.struPoints[i];
         const int iPreset =
-            point.uPresetNo == 0 && point.byPreset256 == 1 ? FlaggedPreset : point.uPresetNo;
+            point.uPresetNo == 0 && point.byPreset256 == 1 ? SARNIC_PATROL_POINT::FlaggedPreset : point.uPresetNo;
         if (iPreset != 0)
             m_vcPatrolPoints.push_back({i + 1, iPreset, point.uDwell, point.bySpeed});
     }
