@@ -20,7 +20,6 @@ namespace Document = Featrin::Document;
 
 namespace {
 
-
 constexpr int Documents = 10000;
 
 constexpr char SoundPtz[] = R"(<Ptz>
@@ -37,8 +36,8 @@ constexpr char SoundRecord[] = R"(<Record tags="true" drawFrame="true"><Convert>
 </Convert><BehaviourSearch><Human opt="hat,bag"/></BehaviourSearch><FaceSearch/></Record>)";
 
 constexpr const char* OddValues[] = {
-    "",    "0",     "-1",    "256",        "301",         "65536", "2147483647", "-2147483648",
-    "1e3", "%1%s",  "&#0;",  "4294967296", "&undefined;", "true",  ",, ,,",      "28,-1,2147483647"};
+    "",    "0",    "-1",   "256",        "301",         "65536", "2147483647", "-2147483648",
+    "1e3", "%1%s", "&#0;", "4294967296", "&undefined;", "true",  ",, ,,",      "28,-1,2147483647"};
 constexpr const char* OddMarkup[] = {"<",
                                      "<!--",
                                      "<![CDATA[x]]>",
@@ -88,8 +87,8 @@ class MutatedAbilitiesTest : public QObject, CPtzPanelFixture
 
     void Answer(const char* pDocument, int iChannel, const QByteArray& xml)
     {
-        Camera()->GetDevice().GetSimulation()->SetAbility(
-            pDocument, iChannel, {Sarnic::Error::None, xml.toStdString()});
+        Camera()->GetDevice().GetSimulation()->SetAbility(pDocument, iChannel,
+                                                          {Sarnic::Error::None, xml.toStdString()});
     }
 
     /// Reads the abilities into the panel, calls its last preset and adds a point to a route.

@@ -62,7 +62,7 @@ ZoomRegion ZoomRegion::ZoomedOut(const QPoint& pt, const QRect& rcView) const
 {
     const QPointF ptAnchor =
         IsEZoomRegionAtEdge() ? QPointF(GetEdgeAnchor(fLeft, fRight), GetEdgeAnchor(fTop, fBottom))
-                   : GetAnchor(pt, rcView);
+                              : GetAnchor(pt, rcView);
     ZoomRegion region = *this;
     Grow(region.fLeft, region.fRight, float(ptAnchor.x()));
     Grow(region.fTop, region.fBottom, float(ptAnchor.y()));

@@ -77,7 +77,6 @@ public:
     void SetManualThermometryEnabled(bool bEnabled) { m_bRuleShapesEnabled = bEnabled; }
     void SetManualThermometryType(ThermometryType enumType) { m_enumThermometryType = enumType; }
     void SetDeletedRuleID(int iRuleID) { m_iDeletedRuleID = iRuleID; }
-    int GetDeletedRuleID() const { return m_iDeletedRuleID; }
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 

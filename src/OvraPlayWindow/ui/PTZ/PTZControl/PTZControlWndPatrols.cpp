@@ -91,8 +91,9 @@ void CPTZControlWnd::ReadPatrolPoints()
         return;
     for (int i = 0; i < GetMaxPatrolPoints(); ++i) {
         const SARNIC_PATROL_POINT& point = struRoute.struPoints[i];
-        const int iPreset =
-            point.uPresetNo == 0 && point.byPreset256 == 1 ? SARNIC_PATROL_POINT::FlaggedPreset : point.uPresetNo;
+        const int iPreset = point.uPresetNo == 0 && point.byPreset256 == 1
+                                ? SARNIC_PATROL_POINT::FlaggedPreset
+                                : point.uPresetNo;
         if (iPreset != 0)
             m_vcPatrolPoints.push_back({i + 1, iPreset, point.uDwell, point.bySpeed});
     }
