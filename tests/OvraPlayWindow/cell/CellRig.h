@@ -122,8 +122,7 @@ struct CellRig : CLiveViewControllerPlugin, CLiveViewPlaybackPlugin
     bool OpenMenu(const CModalAnswer::Handler& handler = Dismiss())
     {
         const CModalAnswer answer(handler);
-        QTest::mouseClick(pCell, Qt::RightButton);
-        emit pCell->customContextMenuRequested({10, 10});
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, {200, 150});
         return answer.WasAsked();
     }
     bool Pick(const QString& strText) { return OpenMenu(PickAction(strText)); }

@@ -33,9 +33,9 @@ class CPlayWindowSteeringTest : public QObject
         return listMoves;
     }
 
-    static void Click(CellRig& rig, const QPoint& pt, Qt::MouseButton enumButton = Qt::LeftButton)
+    static void Click(CellRig& rig, const QPoint& pt)
     {
-        QTest::mouseClick(rig.pCell, enumButton, {}, pt);
+        QTest::mouseClick(rig.window.windowHandle(), Qt::LeftButton, {}, pt);
     }
 
     static bool PlaceRule(CellRig& rig, const QPoint& pt)
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(CountRules("set"), 1);
 
         QVERIFY(rig.Pick("Cancel"));
-        Click(rig, Centre, Qt::RightButton);
+        QVERIFY(rig.OpenMenu());
         Click(rig, Centre + QPoint(0, 20));
         rig.Item(Action::ManualTemperatureDisplay)->trigger();
         Click(rig, Centre);
