@@ -30,20 +30,23 @@ void NameSource(AlarmEvent& event, const CElement& element, bool bByID)
 {
     const IElement& view = element.GetView();
     event.strPluginID = view.GetPluginID();
-    bByID = bByID || view.GetDeviceGUID().empty();
-    if (bByID) {
-        const auto* pCamera = dynamic_cast<const CCamera*>(&element);
+    if (bByID || view.GetDeviceGUID().empty())
         event.nDeviceID = view.GetDeviceID();
-        event.enumObjectType = IAlarm::WithObjectID;
-        event.nObjectID = pCamera ? pCamera->GetObjectID() : view.GetID();
-    } else {
+    else
         event.strDeviceGUID = view.GetDeviceGUID();
+
+    // Only the cameras of a device without a GUID are known by an object id.
+    const auto* pCamera = dynamic_cast<const CCamera*>(&element);
+    const bool bByObjectID = pCamera && view.GetDeviceGUID().empty();
+    if (bByObjectID) {
+        event.enumObjectType = IAlarm::WithObjectID;
+        event.nObjectID = pCamera->GetObjectID();
     }
     for (const ElementFields& fields : FieldsByKind) {
         if (fields.enumKind != element.GetKind())
             continue;
         event.*fields.pID = view.GetID();
-        event.*fields.pGUID = bByID ? StrGUID() : view.GetGUID();
+        event.*fields.pGUID = bByObjectID ? StrGUID() : view.GetGUID();
     }
 }
 

@@ -47,8 +47,11 @@ class CClientAlarmEventPool : public QObject
     Q_OBJECT
 
 public:
-    explicit CClientAlarmEventPool(ClientAlarmEventStruct struEvent) : m_event(std::move(struEvent))
-    {}
+    /// In characters. Labels, menus and tool tips lay a text out whole each time they are drawn.
+    static constexpr int MaxTextLength = 256;
+
+    /// Cuts the alarm's name and the person's details to `MaxTextLength`.
+    explicit CClientAlarmEventPool(ClientAlarmEventStruct struEvent);
 
     ovraclient::Alarm::AlarmType GetAlarmType() const { return m_event.enumAlarmType; }
     QString GetAlarmName() const { return m_event.strAlarmName; }

@@ -10,7 +10,18 @@ using namespace Test;
 namespace {
 
 /// The ids that the hotspots get, in the order in which they are added.
-enum Hotspot { Gate = 1, Lobby, Fence, Perimeter, Entrance, Cellar, Keypad, Hidden, Unlinked };
+enum Hotspot {
+    Gate = 1,
+    Lobby,
+    Fence,
+    Perimeter,
+    Entrance,
+    Cellar,
+    Keypad,
+    Hidden,
+    Unlinked,
+    Flood
+};
 
 QByteArray Site()
 {
@@ -23,6 +34,7 @@ QByteArray Site()
             {"id": 8, "name": "Hidden", "device": 1, "linkages": [{"map": false}]},
             {"id": 9, "name": "Unlinked", "device": 1, "linkages": []},
             {"id": 6, "name": "Cabin")")
+        .replace(R"("Flood", "device": 1)", R"("Flood", "device": 60)")
         .replace("[4, 5, 6]", "[4, 5, 6, 7, 8, 9]");
 }
 
@@ -102,6 +114,9 @@ private slots:
         const int iWarehouse = m_site->AddEmap(2);
         for (int iCamera : {5, 7, 8, 9})
             m_site->AddHotspot(iWarehouse, HotSpotKind::Camera, iCamera);
+        m_site->AddHotspot(iWarehouse, HotSpotKind::AlarmInput, 3);
+        // Or a late notice would register a hotspot again that a test has deleted.
+        m_site->Settle();
         m_tree.emplace(m_site->Groups());
         m_listHeard.clear();
     }
@@ -132,7 +147,8 @@ private slots:
             // An alarm panel may be named either way, or both.
             {"raise camera 7", "begin 7"},
             {"raise camera 7 deviceId=60", "begin 7"},
-            {"raise camera 7 deviceId=60 deviceGuid=\"\"", "begin 7"},
+            {"raise camera 7 by=id", "begin 7"},
+            {"raise input 3 by=id", "begin 10"},
             // Something without a hotspot.
             {"raise camera 3", ""},
             {"raise camera 1 plugin=Other", ""},
