@@ -107,6 +107,8 @@ signals:
     void SignalClicked(int iNO, bool bCtrl, bool bRightBtn = false);
     /// In edit mode only.
     void SignalDBClicked();
+    /// The operator has moved it, as opposed to a zoom or a load.
+    void SignalDragged();
 
 protected:
     /// What sets the kinds of item apart, in screen pixels.

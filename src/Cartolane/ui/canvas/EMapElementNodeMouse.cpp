@@ -29,8 +29,10 @@ void CEMapElementNode::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
 
 void CEMapElementNode::mouseMoveEvent(QGraphicsSceneMouseEvent* pEvent)
 {
-    if (m_bEditMode)
-        QGraphicsObject::mouseMoveEvent(pEvent);
+    if (!m_bEditMode)
+        return;
+    QGraphicsObject::mouseMoveEvent(pEvent);
+    emit SignalDragged();
 }
 
 void CEMapElementNode::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* pEvent)

@@ -91,12 +91,12 @@ void CElectronicMap::ConnectControls()
     onClick(m_ui->m_pBtnAddMap, &Page::OnBtnAddMapClicked);
     onClick(m_ui->m_pBtnModifyMap, &Page::OnBtnModifyMapClicked);
     onClick(m_ui->m_pBtnRemoveMap, &Page::OnBtnRemoveMapClicked);
-    onClick(m_ui->m_pBtnAddCameraHotspot, [this] { AddElements(CameraDialog); });
-    onClick(m_ui->m_pBtnAddAlarmInHotspot, [this] { AddElements(AlarmInputDialog); });
-    onClick(m_ui->m_pBtnAddAlarmRegion, [this] { AddElements(RegionDialog); });
-    onClick(m_ui->m_pBtnAddDoorHotspot, [this] { AddElements(DoorDialog); });
-    onClick(m_ui->m_pBtnAddAlarmOutHotspot, [this] { AddElements(AlarmOutputDialog); });
-    onClick(m_ui->m_pBtnAddHotRegion, [this] { AddElements(HotRegionDialog); });
+    onClick(m_ui->m_pBtnAddCameraHotspot, &Page::OnAddCameraHotspot);
+    onClick(m_ui->m_pBtnAddAlarmInHotspot, &Page::OnAddAlarmInHotspot);
+    onClick(m_ui->m_pBtnAddAlarmRegion, &Page::OnAddRegionInputHotspot);
+    onClick(m_ui->m_pBtnAddDoorHotspot, &Page::OnAddAcsDoorHotspot);
+    onClick(m_ui->m_pBtnAddAlarmOutHotspot, &Page::OnAddAlarmOutputHotspot);
+    onClick(m_ui->m_pBtnAddHotRegion, &Page::OnClickAddHotRegion);
     onClick(m_ui->m_pBtnModify, &Page::OnModifyElement);
     onClick(m_ui->m_pBtnRemove, &Page::OnDeleteElement);
     onClick(m_ui->m_BtnParentMap, &Page::OnGotoParentMap);

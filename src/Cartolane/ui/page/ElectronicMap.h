@@ -142,6 +142,8 @@ private:
     /// Whether the canvas holds a map that still exists. Nothing is stored otherwise.
     bool IsCanvasLive() const;
     void SaveLayout();
+    /// Tells the operator of a move that the database refused, and shows what is stored instead.
+    void TakeBackDrag();
     void WriteQueuedPositions();
     void WriteHotspotPosToDB(int iNO, double dX, double dY);
     void WriteHotRegionPosToDB(int iNO, double dX, double dY);
@@ -159,6 +161,12 @@ private:
     QModelIndex FindBoundRow(const CEMapElementNode& item) const;
 
     // ElectronicMapAdding.cpp
+    void OnAddCameraHotspot() { AddElements(CameraDialog); }
+    void OnAddAlarmInHotspot() { AddElements(AlarmInputDialog); }
+    void OnAddRegionInputHotspot() { AddElements(RegionDialog); }
+    void OnAddAcsDoorHotspot() { AddElements(DoorDialog); }
+    void OnAddAlarmOutputHotspot() { AddElements(AlarmOutputDialog); }
+    void OnClickAddHotRegion() { AddElements(HotRegionDialog); }
     void AddElements(DialogKind enumKind);
     void ReportNoFreeElement(DialogKind enumKind);
     void OnDroptoAdd(int iGroup, int iStream, int iPosX, int iPosY);
@@ -224,6 +232,7 @@ private:
     /// The moves that were reported in this pass of the event loop, to be written together.
     EmapPositions m_queuedPositions;
     QTimer m_writeTimer;
+    bool m_bUnsavedDrag = false;
 
     /// It lies in the client's main window and goes with that or with the page, whichever is first.
     QPointer<CEmapHistoryAlarm> m_pHistoryAlarm;

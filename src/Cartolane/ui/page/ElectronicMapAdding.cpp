@@ -56,6 +56,11 @@ void CElectronicMap::AddElements(DialogKind enumKind)
     if (!CheckEditRight())
         return;
     const ElementKindInfo& kind = KindOfDialog(enumKind);
+    if (kind.hotspotKind
+        && !m_pEmapMgrModel->HasElementWithoutHotspot(*kind.hotspotKind, m_miCurrent)) {
+        ReportNoFreeElement(enumKind);
+        return;
+    }
     CModalDialog<CEMapAddElement> dialog(enumKind, this);
     dialog->SetTitle(kind.hotspotKind ? tr("Add Hotspot") : tr("Add HotRegion"));
     if (!dialog->FillElementTable(m_pEmapMgrModel, m_miCurrent, {})) {

@@ -31,10 +31,10 @@ void ShowElement(CEMapElementNode& item, const Info& info, int nBoundID, bool bE
 
 void CElectronicMap::LoadCurrentEmap()
 {
+    SaveLayout();
     m_reloadTimer.stop();
     m_enumReselect = Reselect::Nothing;
 
-    SaveLayout();
     m_ui->m_pEmapView->GetMapNode()->FlushPos();
     m_pLoadedEmap = nullptr;
     m_hotspots.Clear();
@@ -148,6 +148,7 @@ void CElectronicMap::AdoptItem(CEMapElementNode* pItem)
     pItem->SetPositionSaving(true);
     connect(m_ui->m_pEmapView->GetMapNode(), &CEMapNode::SizeChanged, pItem,
             &CEMapElementNode::OnParentItemSizeChanged);
+    connect(pItem, &CEMapElementNode::SignalDragged, this, [this] { m_bUnsavedDrag = true; });
     // Queued, so that no dialog runs inside the canvas's or a menu's handling of the mouse.
     connect(pItem, &CEMapElementNode::SignalModifyNode, this, &CElectronicMap::OnModifyElement,
             Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include "Cartolane/data/EmapMgrInterface.h"
 #include "Cartolane/ui/canvas/HotspotNode.h"
 #include "Cartolane/ui/canvas/HotzoneNode.h"
+#include "Strativa/InformationMgr.h"
 #include "ui_ElectronicMap.h"
 
 #include <utility>
@@ -30,6 +31,7 @@ void CElectronicMap::SaveLayout()
 {
     m_writeTimer.stop();
     m_queuedPositions = {};
+    const bool bDragged = std::exchange(m_bUnsavedDrag, false);
     if (!IsCanvasLive())
         return;
     EmapPositions positions;
@@ -37,8 +39,18 @@ void CElectronicMap::SaveLayout()
         Append(positions, *pItem, pItem->pos());
     for (const CHotzoneNode* pItem : m_hotzones)
         Append(positions, *pItem, pItem->pos());
-    CEmapMgrInterface::WriteLayoutToDB(m_nCurrentEmapID, m_ui->m_pEmapView->GetZoomRatio(),
-                                       positions);
+    const bool bStored = CEmapMgrInterface::WriteLayoutToDB(
+        m_nCurrentEmapID, m_ui->m_pEmapView->GetZoomRatio(), positions);
+    if (bDragged && !bStored)
+        TakeBackDrag();
+}
+
+void CElectronicMap::TakeBackDrag()
+{
+    Strativa::InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Save position failed."), this);
+    // So that the reload does not try to store the canvas once more.
+    m_pLoadedEmap = nullptr;
+    ScheduleReload();
 }
 
 void CElectronicMap::WriteQueuedPositions()
@@ -48,7 +60,7 @@ void CElectronicMap::WriteQueuedPositions()
         return;
     // After a zoom that could not be stored, the other elements' positions are stale too.
     const double dZoom = m_ui->m_pEmapView->GetZoomRatio();
-    if (qFuzzyCompare(m_pLoadedEmap->GetRecord().Scale, dZoom))
+    if (!m_bUnsavedDrag && qFuzzyCompare(m_pLoadedEmap->GetRecord().Scale, dZoom))
         CEmapMgrInterface::WriteLayoutToDB(m_nCurrentEmapID, dZoom, positions);
     else
         SaveLayout();

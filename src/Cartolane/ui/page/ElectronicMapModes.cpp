@@ -46,7 +46,8 @@ void CElectronicMap::OnBtnViewMapClicked()
 {
     m_ui->m_PBtnShowHistory->setEnabled(true);
     RestoreHistoryOnView();
-    SetVideoWindowsHidden(false);
+    // The host may end the editing while another of its pages is on show.
+    SetVideoWindowsHidden(!isVisible());
     SaveLayout();
     SetEditMode(false);
 }

@@ -97,8 +97,9 @@ void CElectronicMap::OnGroupClicked(const QModelIndex& miCurrent)
     const QModelIndex miGroup = GetCurrentGroupIndex();
     if (!miGroup.isValid())
         return;
+    // The first group opens in view mode, also when the host selects it before the page is shown.
     if (miGroup != m_miCurrent)
-        ShowGroup(miGroup, m_bEditMode);
+        ShowGroup(miGroup, m_bEditMode && m_miCurrent.isValid());
     ClearSelection();
     SelectHotspotOfRow(miCurrent);
     UpdateToolButtonState();

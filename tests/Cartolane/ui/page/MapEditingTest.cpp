@@ -322,6 +322,27 @@ private slots:
         QVERIFY(Log().isEmpty());
     }
 
+    void refusedMoveIsReportedAndTakenBack()
+    {
+        const QStringList listRows = AllRows();
+        RefuseWrites();
+        m_page->DragItem("Gate", {30, 20});
+        QTRY_COMPARE(m_page->Item("Gate")->pos(), QPointF(0, 50));
+
+        // Editing ends before the item has reported its move.
+        m_page->DragItem("To depot", {-30, 20});
+        m_page->ToggleMode();
+        QTRY_COMPARE(m_page->Item("To depot")->pos(), QPointF(500, 350));
+
+        // Looking closer is no edit.
+        m_page->Press("m_pBtnMapEnlarge");
+        m_page->Settle();
+        QCOMPARE(m_page->View()->GetZoomRatio(), 1.2);
+        QCOMPARE(Journal::Messages(),
+                 QStringList({"Save position failed.", "Save position failed."}));
+        QCOMPARE(AllRows(), listRows);
+    }
+
     void refusedAdditionsAreReported()
     {
         CEmapMgrInterface::DeleteHotRegion(1, 1);

@@ -178,6 +178,17 @@ private slots:
         QVERIFY(!m_page->IsEditing() && m_page->CanPress("m_pBtnAddMap"));
     }
 
+    void hostsSelectionBeforeTheFirstShowOpensViewMode()
+    {
+        CEmapUIInterface component(m_page->Groups());
+        component.CreatePage();
+        Strativa::ClientController()->SetGroupTreeSelectIndex(1, true);
+        component.GetPageWidget()->show();
+        const CMapPageDriver page(component.GetPageWidget());
+        QCOMPARE(page.CurrentRow(), "Office/Entrance");
+        QVERIFY(!page.IsEditing());
+    }
+
     void selectionFollowsTreeAndControlClicks()
     {
         m_page->Open();
