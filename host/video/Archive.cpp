@@ -78,12 +78,22 @@ std::time_t GetUsualLength(const std::vector<Segment>& vcSegments)
     return vcSteps.empty() ? 0 : vcSteps[(vcSteps.size() - 1) / 2];
 }
 
-/// A file that cannot be read keeps the usual length, so that playing it says what is wrong.
+/// A file that is still being written, or was never closed, names no length but ends when it was
+/// last changed. Where copying has spoilt that time, it keeps the usual length.
+std::time_t GuessLength(const Segment& segment, std::time_t tUsual)
+{
+    const std::time_t tWritten =
+        QFileInfo(segment.strPath).lastModified().toSecsSinceEpoch() - segment.tStart;
+    return tWritten >= 0 && tWritten <= Day ? tWritten : tUsual;
+}
+
+/// A file that cannot be read has a length too, so that playing it says what is wrong.
 std::time_t ReadLength(const Segment& segment, std::time_t tUsual, const Sonavi::CStopToken& stop)
 {
     const auto times = Sonavi::ReadFileTimes(segment.strPath.toStdString(), stop);
-    return std::max<std::time_t>(
-        times ? (times->duration + Sonavi::Second / 2) / Sonavi::Second : tUsual, 1);
+    const std::time_t tLength = times ? (times->duration + Sonavi::Second / 2) / Sonavi::Second
+                                      : GuessLength(segment, tUsual);
+    return std::max<std::time_t>(tLength, 1);
 }
 
 } // namespace

@@ -102,9 +102,15 @@ std::optional<Millis> CDemuxer::GetDuration()
     }
     if (m_pStream->duration > 0)
         return av_rescale_q(m_pStream->duration, m_pStream->time_base, MillisTimeBase);
-    if (m_pFormat->duration > 0)
-        return m_pFormat->duration * Second / AV_TIME_BASE;
-    return std::nullopt;
+    if (m_pFormat->duration <= 0)
+        return std::nullopt;
+
+    // All containers but FLV name the time stamp at which they end, and a segment's stamps may run
+    // on from the file before it.
+    const Millis duration = m_pFormat->duration * Second / AV_TIME_BASE;
+    const Millis fromFirstPicture = duration + ToMillis(0).value_or(0);
+    const bool bNamesEnd = m_pFormat->iformat != av_find_input_format("flv");
+    return bNamesEnd && fromFirstPicture > 0 ? fromFirstPicture : duration;
 }
 
 std::optional<Millis> CDemuxer::GetCreationTime() const

@@ -22,6 +22,9 @@ struct Clip
     /// A moving test pattern in place of the grey that tells the time.
     bool bPattern = false;
     int iKeyInterval = 25;
+    /// The segments' time stamps run on from file to file, as those of a recorder do that has not
+    /// been told to reset them.
+    bool bRunningStamps = false;
 };
 
 /// H.264 at 25 pictures a second, in the container that the path's extension names.

@@ -39,7 +39,7 @@ void CDigitalZoomDelegate::DetachWidget()
         return;
     if (m_ptDragOrigin)
         EndDrag();
-    m_pWidget->setCursor(Qt::ArrowCursor);
+    RestoreCursor();
     m_pWidget->removeEventFilter(this);
     m_pWidget = nullptr;
     ChooseWholePicture();
@@ -75,10 +75,10 @@ bool CDigitalZoomDelegate::eventFilter(QObject* pWatched, QEvent* pEvent)
     const auto mouse = [pEvent] { return static_cast<const QMouseEvent*>(pEvent); };
     switch (pEvent->type()) {
     case QEvent::Enter:
-        m_pWidget->setCursor(MakeZoomCursor());
+        SetZoomCursor();
         break;
     case QEvent::Leave:
-        m_pWidget->setCursor(Qt::ArrowCursor);
+        RestoreCursor();
         break;
     case QEvent::MouseButtonPress:
         if (mouse()->buttons() == Qt::LeftButton)
@@ -99,6 +99,16 @@ bool CDigitalZoomDelegate::eventFilter(QObject* pWatched, QEvent* pEvent)
         break;
     }
     return false;
+}
+
+void CDigitalZoomDelegate::SetZoomCursor()
+{
+    m_pWidget->setCursor(MakeZoomCursor());
+}
+
+void CDigitalZoomDelegate::RestoreCursor()
+{
+    m_pWidget->setCursor(Qt::ArrowCursor);
 }
 
 void CDigitalZoomDelegate::DragTo(const QPointF& pt)

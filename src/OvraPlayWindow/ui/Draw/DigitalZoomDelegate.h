@@ -47,6 +47,8 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    void SetZoomCursor();
+    void RestoreCursor();
     void DragTo(const QPointF& pt);
     void FinishDrag(const QPointF& pt);
     void EndDrag();
