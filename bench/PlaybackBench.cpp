@@ -161,12 +161,14 @@ int main(int argc, char* argv[])
     std::vector<double> floors;
     std::vector<double> ours;
     for (int i = 0; i < DefaultRuns; ++i) {
-        floors.push_back(TimeOnce([&] { SeekWithFfmpeg(day.GetClip(), FileSeconds - SecondsBack); }));
+        floors.push_back(
+            TimeOnce([&] { SeekWithFfmpeg(day.GetClip(), FileSeconds - SecondsBack); }));
         ours.push_back(TimeOnce([&] { pane.Play(day.GetEnd() - SecondsBack); }));
         pane.Stop();
     }
     report.Ratio("request to first picture, 30 s back, in a folder of 1,440 one-minute files",
-                 Percentile(ours, Median), "ffmpeg -ss reaching that frame in the one right file", Percentile(floors, Median), 1.5);
+                 Percentile(ours, Median), "ffmpeg -ss reaching that frame in the one right file",
+                 Percentile(floors, Median), 1.5);
 
     pane.Play(day.GetBegin());
     report.Limit("16x play of 1080p: how far the play time's pace is from 16x the clock's",

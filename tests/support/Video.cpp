@@ -57,9 +57,9 @@ QStringList MakeSegments(const QString& strFolder, std::time_t tStart, int iSegm
     folder.mkpath(".");
     // The muxer's own names would bear the time of making.
     Encode(clip, {"-f", "segment", "-segment_time", QString::number(iSegmentSeconds),
-                  "-segment_time_delta", "0.1", "-reset_timestamps", clip.bRunningStamps ? "0" : "1",
-                  "-initial_offset", clip.bRunningStamps ? "1000" : "0",
-                  folder.filePath("part%05d." + strExtension)});
+                  "-segment_time_delta", "0.1", "-reset_timestamps",
+                  clip.bRunningStamps ? "0" : "1", "-initial_offset",
+                  clip.bRunningStamps ? "1000" : "0", folder.filePath("part%05d." + strExtension)});
     QStringList listPaths;
     for (const QString& strPart : folder.entryList({"part*"}, QDir::Files, QDir::Name)) {
         const QDateTime start =

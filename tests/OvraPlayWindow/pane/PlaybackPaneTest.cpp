@@ -1,9 +1,11 @@
+#include "OvraPlayWindow/controller/Common/SnapshotDialogs.h"
 #include "OvraPlayWindow/ui/Playback/SyncPlaybackCoordinator.h"
 #include "PaneRig.h"
 #include "Strativa/SendEmailDlg.h"
 #include "Tesselkit/MultiTimeSlider.h"
 #include "support/ModalAnswer.h"
 
+#include <QPlainTextEdit>
 #include <QtTest>
 
 using namespace OvraPlayWindow;
@@ -125,14 +127,21 @@ private slots:
 
         CModalAnswer configure(ClickButton("OK"));
         CModalAnswer settings(Dismiss());
-        bool bOffered = false;
+        QString strBody;
         CModalAnswer mail([&](QWidget* pModal) {
-            bOffered = qobject_cast<Strativa::CSendEmailDlg*>(pModal);
+            if (qobject_cast<Strativa::CSendEmailDlg*>(pModal))
+                strBody = pModal->findChild<QPlainTextEdit*>()->toPlainText();
             pModal->close();
         });
         rig.Choose(Choice::EmailSnapshot);
         QVERIFY(configure.GetText().contains("Do you want to configure email?"));
-        QVERIFY(bOffered);
+        const QString strPath = QString::fromStdString(rig.pController->GetLastSnapshotPath());
+        QCOMPARE(strBody, "Camera Name: Gate\nCreate Time: "
+                              + QFileInfo(strPath).lastModified().toString("yyyy-MM-dd hh:mm:ss"));
+
+        QVERIFY(QFile::resize(strPath, 5 * 1024 * 1024 + 1));
+        QVERIFY(!CSnapshotDialogs::Email(rig.pPane, "Gate", strPath.toStdString()));
+        QCOMPARE(Journal::Messages().last(), "The size of file(s) should be less than 5M.");
 
         rig.site.Run("deny email");
         rig.Choose(Choice::EmailSnapshot);

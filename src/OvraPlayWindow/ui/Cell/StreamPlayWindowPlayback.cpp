@@ -3,7 +3,6 @@
 #include "OvraPlayWindow/controller/Common/StreamKeyCheck.h"
 #include "OvraPlayWindow/controller/LiveView/CameraFacts.h"
 #include "OvraPlayWindow/controller/LiveView/LiveViewPlaybackPlugin.h"
-#include "OvraPlayWindow/controller/Playback/BaseCameraPlaybackController.h"
 #include "OvraPlayWindow/ui/Bar/LiveViewEventTip.h"
 #include "OvraPlayWindow/ui/Bar/StreamPlayStateBar.h"
 #include "OvraPlayWindow/ui/Bar/StreamPlayStateBarSupportTimeSlider.h"
@@ -60,7 +59,6 @@ RelayTimes AskDevice(const ICamera& camera)
 void CStreamPlayWindow::ConnectPlayback()
 {
     using Cell = CStreamPlayWindow;
-    using Controller = CBaseCameraPlaybackController;
     using Pane = CInstantPlaybackDisplayWnd;
 
     const Pane* pPane = m_pInstantPlaybackDisplayWnd;
@@ -73,14 +71,11 @@ void CStreamPlayWindow::ConnectPlayback()
     connect(pPane, &Pane::SignalRecordChanged, this, &Cell::SetRecordState);
     connect(pPane, &Pane::SignalPlaySpeedChanged, this, &Cell::RefreshPlaybackSpeed);
     connect(pPane, &Pane::SignalScaleTypeChanged, this, [this] { Layout(false, true); });
-
-    const auto* pController = qobject_cast<Controller*>(pPane->GetController());
-    connect(pController, &Controller::SignalSkylumeStreamKeyInput, this, &Cell::AskForPlaybackKey);
-    connect(pController, &Controller::SignalSkylumePlayException, this,
-            [this](int iModule, int iCode) {
-                if (IsStreamKeyError(iModule, iCode))
-                    AskForPlaybackKey();
-            });
+    connect(pPane, &Pane::SignalSkylumeStreamKeyInput, this, &Cell::AskForPlaybackKey);
+    connect(pPane, &Pane::SignalSkylumePlayException, this, [this](int iModule, int iCode) {
+        if (IsStreamKeyError(iModule, iCode))
+            AskForPlaybackKey();
+    });
 }
 
 bool CStreamPlayWindow::GotoPlayback(ICamera* pCamera, int iRelaySeconds, const QDateTime& dtTime)
