@@ -1,7 +1,9 @@
 #include "OvraPlayWindow/controller/Search/SearchLabelFileController.h"
 #include "OvraPlayWindow/ui/Cell/StreamPlayWindow.h"
 #include "OvraPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
+#include "OvraPlayWindow/ui/Menu/ConvertPlaybackMenuWidget.h"
 #include "OvraPlayWindow/ui/Menu/PrecisePositionMenuWidget.h"
+#include "OvraPlayWindow/ui/Playback/InstantPlaybackDisplayWnd.h"
 #include "OvraPlayWindow/ui/Tag/PlaybackEditTag.h"
 #include "ovraclient/Camera.h"
 #include "support/ModalAnswer.h"
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QTreeView>
 #include <QtTest>
 
@@ -97,6 +100,15 @@ class WorkbenchTest : public QObject
         QVERIFY(answer.WasAsked());
     }
 
+    bool PlayBack(const QString& strCamera)
+    {
+        if (!Show(strCamera))
+            return false;
+        Pick("10min");
+        return QTest::qWaitFor([this] { return Cell()->IsPlaybackShown(); }, Video::Patience)
+               && Video::WaitUntilMoving(*Cell());
+    }
+
     std::optional<QTemporaryDir> m_folder;
     std::optional<Workbench::CApplication> m_app;
 
@@ -174,7 +186,7 @@ private slots:
     {
         QVERIFY(Show("Energy centre"));
         QCOMPARE(CountCommands("device", {{"command", "thermometry"}, {"action", "open"}}), 1);
-        Pick("Region Thermometry");
+        Pick("RegionThermometry");
         Drag(Cell(), {60, 60}, {200, 160});
         QCOMPARE(CountCommands("device", {{"command", "thermometry"}, {"action", "set"}}), 1);
 
@@ -190,9 +202,7 @@ private slots:
 
     void playbackHasWhatTheMapLeavesOut()
     {
-        QVERIFY(Show("Loading docks"));
-        Pick("10min");
-        VIDEO_VERIFY(Cell()->IsPlaybackShown() && Video::WaitUntilMoving(*Cell()));
+        QVERIFY(PlayBack("Loading docks"));
 
         VIDEO_VERIFY(
             !Cell()->findChild<OvraPlayWindow::CSearchLabelFileController*>()->IsSearching());
@@ -216,6 +226,31 @@ private slots:
         QCOMPARE(Video::Running(), "9");
         Pick("Basic");
         QVERIFY(Find<QLabel>("m_pRequestLabel")->text().contains("basic"));
+    }
+
+    void playbackIsConverted()
+    {
+        QVERIFY(PlayBack("Loading docks"));
+        auto* pForm = Cell()->findChild<OvraPlayWindow::CConvertPlaybackMenuWidget*>();
+        QVERIFY(pForm->menuAction()->isVisible() && pForm->menuAction()->isEnabled());
+        pForm->findChild<QPushButton*>()->click();
+        VIDEO_COMPARE(CountCommands("engine", {{"command", "start-playback"}, {"convert", true}}),
+                      1);
+        QVERIFY(Video::WaitUntilMoving(*Cell()));
+    }
+
+    void playbackOfSpecialCameras()
+    {
+        QVERIFY(PlayBack("Car park"));
+        Pick("Panoramic View");
+        QCOMPARE(CountCommands("engine", {{"command", "panoramic-view"}, {"on", true}}), 1);
+
+        Pick("Preview");
+        QVERIFY(PlayBack("Energy centre"));
+        Pick("Enable Temperature Display");
+        QWidget* pPane = Cell()->findChild<OvraPlayWindow::CInstantPlaybackDisplayWnd*>();
+        QTest::mouseClick(pPane, Qt::LeftButton, {}, {100, 100});
+        QVERIFY2(QToolTip::text().contains("Current Temperature:"), qPrintable(QToolTip::text()));
     }
 
     void areasAreDrawnReadAndCleared_data()
