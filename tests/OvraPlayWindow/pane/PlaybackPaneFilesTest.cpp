@@ -93,6 +93,18 @@ private slots:
         QCOMPARE(Video::Probe(clips.next()).iFrames, 4 * 25 - 1);
     }
 
+    void RecordsWithoutAPictureAreAFailedStart()
+    {
+        const QTemporaryDir folder;
+        const QStringList listFiles = Video::MakeSegments(folder.path(), T0, 2, {});
+        QVERIFY(listFiles.size() == 1 && QFile::resize(listFiles[0], 600));
+        FolderRig rig(folder.path());
+        QSignalSpy failed(rig.pPane, &Pane::SignalStartPlaybackFailed);
+        QVERIFY(rig.pPane->StartInstantPlayback(rig.Camera(), T0, T0 + 60, T0));
+        VIDEO_COMPARE(failed.size(), 1);
+        QCOMPARE(Journal::Messages().filter("Playback failed!").size(), 1);
+    }
+
     void AFileThatIsStillBeingWrittenPlays()
     {
         // Until it is closed, a Matroska file has neither a length nor an index.

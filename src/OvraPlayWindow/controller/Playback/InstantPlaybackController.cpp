@@ -1,7 +1,10 @@
 #include "OvraPlayWindow/controller/Playback/InstantPlaybackController.h"
 
+#include "OvraPlayWindow/controller/Common/StreamKeyCheck.h"
 #include "OvraPlayWindow/controller/Search/SearchCameraFileController.h"
 #include "OvraPlayWindow/controller/Search/SearchLabelFileController.h"
+
+#include <utility>
 
 namespace OvraPlayWindow {
 
@@ -17,6 +20,7 @@ CInstantPlaybackController::CInstantPlaybackController(CPlaybackMenuManager* pMe
     connect(pSearch, &Search::SignalSearchFileInterrupt, this, &Self::SignalSearchCameraFileFailed);
     connect(pSearch, &Search::SignalSearchFileSucc, this, &Self::OnSearchFileSucc);
     connect(pSearch, &Search::SignalSkylumePlay, this, &Self::OnCameraSkylumePlay);
+    connect(this, &Self::SignalPlaybackEvent, this, &Self::OnOpeningOutcome);
     BindToolBar(pMenu);
 }
 
@@ -65,6 +69,7 @@ void CInstantPlaybackController::StopInstantPlayback()
 
 void CInstantPlaybackController::Clear()
 {
+    m_bAwaitingPicture = false;
     // The engine lets go of the files before the search drops them.
     CBaseCameraWithSearchController::Clear();
     if (CSearchCameraFileController* pSearch = GetSearchFileController())
@@ -107,7 +112,25 @@ void CInstantPlaybackController::OnSearchFileSucc()
         return;
     }
     emit SignalSearchFileSucc();
-    if (!StartPlayback(m_tStart))
+    m_bAwaitingPicture = StartPlayback(m_tStart);
+    if (!m_bAwaitingPicture)
+        emit SignalSignalStartPlaybackFailed();
+}
+
+/// Records that give no picture at all are a failed start too. Otherwise the owner would be left
+/// with the controls of a playback over its live video.
+void CInstantPlaybackController::OnOpeningOutcome(const CPlaybackRemoteEvent& event)
+{
+    const PlaybackEventType enumType = event.GetEventType();
+    if (enumType == PlaybackEventType::Started)
+        m_bAwaitingPicture = false;
+
+    // A missing key is asked for, and the end of an earlier request says nothing about this one.
+    const bool bGivenUp = enumType == PlaybackEventType::Finished
+                          || (enumType == PlaybackEventType::Failed
+                              && !IsStreamKeyError(event.GetErrorModule(), event.GetErrorCode()));
+    if (bGivenUp && !IsAbortToPlayback() && !IsPlaybacking()
+        && std::exchange(m_bAwaitingPicture, false))
         emit SignalSignalStartPlaybackFailed();
 }
 

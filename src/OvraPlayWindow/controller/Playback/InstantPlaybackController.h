@@ -43,9 +43,11 @@ signals:
 
 private:
     void OnSearchFileSucc();
+    void OnOpeningOutcome(const CPlaybackRemoteEvent& event);
     void OnCameraSkylumePlay(int iType, int iErrorModule, int iErrorCode);
 
     time_t m_tStart = 0;
+    bool m_bAwaitingPicture = false;
 };
 
 } // namespace OvraPlayWindow
