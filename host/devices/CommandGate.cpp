@@ -8,7 +8,7 @@ namespace Host {
 
 QStringList Request::GetAll()
 {
-    return {Ability, AlarmOutput, Aux,        Clock,       Deicing,      FaceSnap,
+    return {Ability, AlarmOutput, Aux,        Clock,       Deicing, Door, FaceSnap,
             FishEye, Lens,        Linkage,    ManualTrack, OneTouchPark, OneTouchPatrol,
             Patrol,  Pattern,     Position3D, Preset,      PresetName,   Ptz,
             Step3D,  StreamKey,   Talk,       Thermometry, Tracking,     ZeroZoom};

@@ -19,6 +19,7 @@ constexpr char AlarmOutput[] = "alarm-output";
 constexpr char Aux[] = "aux";
 constexpr char Clock[] = "clock";
 constexpr char Deicing[] = "deicing";
+constexpr char Door[] = "door";
 constexpr char FaceSnap[] = "face-snap";
 constexpr char FishEye[] = "fisheye";
 constexpr char Lens[] = "lens";

@@ -1,6 +1,6 @@
 #include "host/site/Site.h"
 
-#include "Fundix/Journal.h"
+#include "host/devices/SimulatedDevice.h"
 #include "host/site/Elements.h"
 
 #include <algorithm>
@@ -76,12 +76,10 @@ bool CSite::ControlDoor(ID idDoor, DoorCommand enumCommand, bool bOpen)
     if (!pDoor || pDoor->GetLoginID() == NoLogin)
         return false;
     const bool bAlways = enumCommand == DoorCommand::Always;
-    Fundix::Journal::Write(Fundix::Journal::Kind::Device,
-                           {{"command", "door"},
-                            {"device", static_cast<int>(pDoor->GetDeviceID())},
-                            {"door", static_cast<int>(idDoor)},
-                            {"always", bAlways},
-                            {"open", bOpen}});
+    const QJsonObject fields{{"door", static_cast<int>(idDoor)}, {"always", bAlways}, {"open", bOpen}};
+    CCommandGate& gate = pDoor->GetDevice().GetSimulation()->Gate();
+    if (gate.Command(Request::Door, fields, [] { return Sarnic::Error::None; }) != Sarnic::Error::None)
+        return false;
     const int iCode = bAlways ? (bOpen ? DoorEvent::AlwaysOpen : DoorEvent::AlwaysClosed)
                               : (bOpen ? DoorEvent::Opened : DoorEvent::Closed);
     m_alarms.Post(m_alarms.MakeDoorEvent(*pDoor, iCode));

@@ -168,6 +168,9 @@ private slots:
         QCOMPARE(int(spy[0].enumAlarmType), Host::DoorEvent::AlwaysClosed);
         QCOMPARE(spy[0].enumObjectType, IAlarm::DoorEvent);
         QCOMPARE(Test::Journal::DeviceCommands(), QStringList("door"));
+
+        fixture.Run("refuse 3 request=door");
+        QVERIFY(!ClientController()->AcsDoorControl(2, DoorCommand::Always, false));
     }
 
     void observersMayCallBackDuringDeletion()
