@@ -8,10 +8,10 @@ namespace Host {
 
 QStringList Request::GetAll()
 {
-    return {Ability, AlarmOutput, Aux,        Clock,       Deicing, Door, FaceSnap,
-            FishEye, Lens,        Linkage,    ManualTrack, OneTouchPark, OneTouchPatrol,
-            Patrol,  Pattern,     Position3D, Preset,      PresetName,   Ptz,
-            Step3D,  StreamKey,   Talk,       Thermometry, Tracking,     ZeroZoom};
+    return {Ability, AlarmOutput, Aux,      Clock,       Deicing,      Door,           FaceSnap,
+            FishEye, Lens,        Linkage,  ManualTrack, OneTouchPark, OneTouchPatrol, Patrol,
+            Pattern, Position3D,  Preset,   PresetName,  Ptz,          Step3D,         StreamKey,
+            Talk,    Thermometry, Tracking, ZeroZoom};
 }
 
 void CCommandGate::Refuse(const Refusal& refusal)

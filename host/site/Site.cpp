@@ -76,9 +76,11 @@ bool CSite::ControlDoor(ID idDoor, DoorCommand enumCommand, bool bOpen)
     if (!pDoor || pDoor->GetLoginID() == NoLogin)
         return false;
     const bool bAlways = enumCommand == DoorCommand::Always;
-    const QJsonObject fields{{"door", static_cast<int>(idDoor)}, {"always", bAlways}, {"open", bOpen}};
+    const QJsonObject fields{
+        {"door", static_cast<int>(idDoor)}, {"always", bAlways}, {"open", bOpen}};
     CCommandGate& gate = pDoor->GetDevice().GetSimulation()->Gate();
-    if (gate.Command(Request::Door, fields, [] { return Sarnic::Error::None; }) != Sarnic::Error::None)
+    if (gate.Command(Request::Door, fields, [] { return Sarnic::Error::None; })
+        != Sarnic::Error::None)
         return false;
     const int iCode = bAlways ? (bOpen ? DoorEvent::AlwaysOpen : DoorEvent::AlwaysClosed)
                               : (bOpen ? DoorEvent::Opened : DoorEvent::Closed);

@@ -141,6 +141,8 @@ private:
     // ElectronicMapLayout.cpp: storing zoom and positions.
     /// Whether the canvas holds a map that still exists. Nothing is stored otherwise.
     bool IsCanvasLive() const;
+    /// False after a drag or a zoom that is not in the database yet. Needs a live canvas.
+    bool IsLayoutStored() const;
     void SaveLayout();
     /// Tells the operator of a move that the database refused, and shows what is stored instead.
     void TakeBackDrag();

@@ -37,6 +37,8 @@ void CElectronicMap::LoadCurrentEmap()
 
     m_ui->m_pEmapView->GetMapNode()->FlushPos();
     m_pLoadedEmap = nullptr;
+    m_queuedPositions = {};
+    m_bUnsavedDrag = false;
     m_hotspots.Clear();
     m_hotzones.Clear();
 

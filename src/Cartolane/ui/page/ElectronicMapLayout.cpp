@@ -26,14 +26,19 @@ bool CElectronicMap::IsCanvasLive() const
     return m_pLoadedEmap && m_pLoadedEmap->IsAlive();
 }
 
+bool CElectronicMap::IsLayoutStored() const
+{
+    return !m_bUnsavedDrag
+           && qFuzzyCompare(m_pLoadedEmap->GetRecord().Scale, m_ui->m_pEmapView->GetZoomRatio());
+}
+
 /// A position is the item's corner and holds for one zoom only, so the two are stored together.
 void CElectronicMap::SaveLayout()
 {
-    m_writeTimer.stop();
-    m_queuedPositions = {};
-    const bool bDragged = std::exchange(m_bUnsavedDrag, false);
-    if (!IsCanvasLive())
+    // Items that a too small picture has pushed aside get their places back with the next picture.
+    if (!IsCanvasLive() || IsLayoutStored())
         return;
+    m_queuedPositions = {};
     EmapPositions positions;
     for (const CHotspotNode* pItem : m_hotspots)
         Append(positions, *pItem, pItem->pos());
@@ -41,7 +46,7 @@ void CElectronicMap::SaveLayout()
         Append(positions, *pItem, pItem->pos());
     const bool bStored = CEmapMgrInterface::WriteLayoutToDB(
         m_nCurrentEmapID, m_ui->m_pEmapView->GetZoomRatio(), positions);
-    if (bDragged && !bStored)
+    if (std::exchange(m_bUnsavedDrag, false) && !bStored)
         TakeBackDrag();
 }
 
@@ -59,9 +64,9 @@ void CElectronicMap::WriteQueuedPositions()
     if (!IsCanvasLive())
         return;
     // After a zoom that could not be stored, the other elements' positions are stale too.
-    const double dZoom = m_ui->m_pEmapView->GetZoomRatio();
-    if (!m_bUnsavedDrag && qFuzzyCompare(m_pLoadedEmap->GetRecord().Scale, dZoom))
-        CEmapMgrInterface::WriteLayoutToDB(m_nCurrentEmapID, dZoom, positions);
+    if (IsLayoutStored())
+        CEmapMgrInterface::WriteLayoutToDB(m_nCurrentEmapID, m_ui->m_pEmapView->GetZoomRatio(),
+                                           positions);
     else
         SaveLayout();
 }

@@ -98,6 +98,15 @@ private slots:
         QCOMPARE(m_page->View()->GetZoomRatio(), 1.0);
     }
 
+    void pictureChosenByMistakeLeavesThePositions()
+    {
+        for (const QSize size : {QSize(90, 70), QSize(800, 600)}) {
+            m_page->Press("m_pBtnModifyMap", EnterMap({}, m_page->Picture("other.bmp", size)));
+            QTRY_COMPARE(m_page->View()->GetMapNode()->boundingRect().width(), size.width());
+        }
+        QCOMPARE(m_page->Item("To depot")->pos(), QPointF(500, 350));
+    }
+
     void keepsAPictureThatIsNotTheMapsOwn_data()
     {
         QTest::addColumn<QString>("path");
