@@ -35,7 +35,6 @@ CInformationDlg::CInformationDlg()
     m_pMessageLabel->setObjectName("m_pMessageLabel");
     m_pMessageLabel->setWordWrap(true);
     m_pPictureLabel->setObjectName("m_pPictureLabel");
-    m_pPictureLabel->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->addWidget(m_pMessageLabel);
@@ -71,20 +70,22 @@ void CInformationDlg::ShowSnapshotAtScreenRightBottom(const QString& path, QWidg
 
     QImageReader reader(path);
     reader.setScaledSize(reader.size().scaled(ThumbnailSize, Qt::KeepAspectRatio));
-    const QImage thumbnail = reader.read();
-    CInformationDlg* notice = Instance();
-    notice->m_pPictureLabel->setPixmap(QPixmap::fromImage(thumbnail));
-    notice->m_pPictureLabel->setVisible(!thumbnail.isNull());
-    notice->Append(tr("Snapshot saved: %1").arg(path), parent);
+    Instance()->Append(tr("Snapshot saved: %1").arg(path), parent,
+                       QPixmap::fromImage(reader.read()));
 }
 
-void CInformationDlg::Append(const QString& text, const QWidget* parent)
+void CInformationDlg::Append(const QString& text, const QWidget* parent, const QPixmap& picture)
 {
-    m_messages.removeAll(text);
-    m_messages.append(text);
+    // A camera that keeps failing keeps the notice open, but not the old news in it.
+    const auto isObsolete = [&](const Message& message) {
+        return message.text == text || message.deadline.hasExpired();
+    };
+    m_messages.erase(std::remove_if(m_messages.begin(), m_messages.end(), isObsolete),
+                     m_messages.end());
+    m_messages.append({text, picture, QDeadlineTimer(DisplayTime)});
     if (m_messages.size() > MaxMessages)
         m_messages.removeFirst();
-    m_pMessageLabel->setText(m_messages.join("\n\n"));
+    ShowMessages();
 
     ensurePolished();
     layout()->invalidate();
@@ -98,6 +99,21 @@ void CInformationDlg::Append(const QString& text, const QWidget* parent)
     m_hideTimer.start(DisplayTime);
 }
 
+void CInformationDlg::ShowMessages()
+{
+    QStringList texts;
+    QPixmap picture;
+    for (const Message& message : qAsConst(m_messages)) {
+        texts << message.text;
+        if (!message.picture.isNull())
+            picture = message.picture;
+    }
+    // Zero-width spaces let a recording's long name wrap.
+    m_pMessageLabel->setText(texts.join("\n\n").replace('_', "_\u200b"));
+    m_pPictureLabel->setPixmap(picture);
+    m_pPictureLabel->setVisible(!picture.isNull());
+}
+
 void CInformationDlg::mousePressEvent(QMouseEvent*)
 {
     hide();
@@ -106,7 +122,6 @@ void CInformationDlg::mousePressEvent(QMouseEvent*)
 void CInformationDlg::hideEvent(QHideEvent*)
 {
     m_messages.clear();
-    m_pPictureLabel->hide();
 }
 
 } // namespace Tesselkit

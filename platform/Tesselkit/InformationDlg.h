@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QFrame>
-#include <QStringList>
+#include <QPixmap>
 #include <QTimer>
 
 class QLabel;
@@ -30,13 +31,21 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    struct Message
+    {
+        QString text;
+        QPixmap picture;
+        QDeadlineTimer deadline;
+    };
+
     CInformationDlg();
 
-    void Append(const QString& text, const QWidget* parent);
+    void Append(const QString& text, const QWidget* parent, const QPixmap& picture = {});
+    void ShowMessages();
 
     QLabel* m_pMessageLabel;
     QLabel* m_pPictureLabel;
-    QStringList m_messages;
+    QList<Message> m_messages;
     QTimer m_hideTimer;
 };
 

@@ -1,5 +1,7 @@
 #include "CellRig.h"
 
+#include "OvraPlayWindow/controller/Common/SnapshotDialogs.h"
+
 #include <QLineEdit>
 
 using namespace Test;
@@ -151,6 +153,21 @@ private slots:
         QVERIFY(message.WasAsked());
     }
 
+    void APictureAboveTheLimitIsNotMailed()
+    {
+        using Dialogs = OvraPlayWindow::CSnapshotDialogs;
+        const CSiteFixture site;
+        QFile file(site.Path("large.bmp"));
+        QVERIFY(file.open(QFile::WriteOnly) && file.resize(5'242'881));
+        QVERIFY(!Dialogs::Email(nullptr, "Gate", file.fileName().toStdString()));
+        QCOMPARE(CellRig::Told(), "The size of file(s) should be less than 5M.");
+
+        QVERIFY(file.resize(5'242'880));
+        const CModalAnswer question(Dismiss());
+        Dialogs::Email(nullptr, "Gate", file.fileName().toStdString());
+        QVERIFY(question.WasAsked());
+    }
+
     void TheCellMayGoWhileADialogIsOpen()
     {
         using Cell = CStreamPlayWindow;
@@ -164,22 +181,44 @@ private slots:
         }
     }
 
-    void ARecordingThatTheStopEndsIsNamedPicturedAndLogged()
+    void ARecordingIsNamedPicturedAndLoggedHoweverItEnds_data()
     {
+        QTest::addColumn<QString>("strEnd");
+        QTest::addColumn<QList<int>>("listLogs");
+        QTest::newRow("preview stopped") << "stop" << QList{201, 205, 206};
+        QTest::newRow("cell destroyed") << "destroy" << QList{201, 205, 206};
+        QTest::newRow("camera deleted") << "delete" << QList{205, 206};
+    }
+
+    void ARecordingIsNamedPicturedAndLoggedHoweverItEnds()
+    {
+        QFETCH(QString, strEnd);
+        QFETCH(QList<int>, listLogs);
         CellRig rig;
         QVERIFY(rig.Show(Cam::Gate));
         QVERIFY(rig.Pick("Start Recording"));
         VIDEO_VERIFY(rig.IsShown("m_pLabRecordState"));
         QCOMPARE(rig.Item(Action::Record)->text(), "Stop Recording");
-        static std::atomic<int> iFrames = 0;
+        static std::atomic<int> iFrames;
+        iFrames = 0;
         rig.Controller()->RegisterDrawFun([](long, HDC, void*) { ++iFrames; }, nullptr);
         VIDEO_VERIFY(iFrames > 5);
         Journal::Clear();
 
         QSignalSpy finished(rig.pCell, &CStreamPlayWindow::SignalRecordFinishFileState);
-        rig.pCell->StopPreviewAndReset();
-        VIDEO_COMPARE(finished.size(), 1);
-        QCOMPARE(Journal::LogTypes(), QList<int>({201, 205, 206}));
+        if (strEnd == "delete") {
+            rig.pCell->RemoveCamera(Cam::Gate);
+            rig.site.Run("delete camera 1");
+        } else {
+            rig.pCell->StopPreviewAndReset();
+        }
+        if (strEnd == "destroy") {
+            rig.pCell->ClearPlugins();
+            delete rig.pCell;
+        } else {
+            VIDEO_COMPARE(finished.size(), 1);
+        }
+        QCOMPARE(Journal::LogTypes(), listLogs);
         const QStringList listFiles = Files(rig, "recordings");
         QCOMPARE(listFiles.size(), 2);
         QVERIFY2(listFiles[0].contains(QRegExp("_\\d{14}_\\d{14}_[^_]*\\.jpg$")),

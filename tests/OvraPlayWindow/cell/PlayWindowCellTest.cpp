@@ -172,6 +172,40 @@ private slots:
         QVERIFY(!rig.pCell->IsLiveViewing() && !rig.IsShown("m_pCloseBtn"));
     }
 
+    void TheToolBarFollowsTheClientsLayout()
+    {
+        CellRig rig;
+        QVERIFY(rig.Start(Cam::Gate));
+        rig.Hover(QEvent::Enter);
+        const auto shownActions = [&] {
+            QStringList listTips;
+            for (const auto* pButton : rig.pCell->findChildren<QToolButton*>()) {
+                if (pButton->isVisible())
+                    listTips << pButton->toolTip();
+            }
+            return listTips;
+        };
+        VIDEO_VERIFY(shownActions().contains("Start Recording"));
+        rig.site.Run("set toolbarShown=[1]");
+        VIDEO_VERIFY(!shownActions().contains("Start Recording"));
+        QVERIFY(shownActions().contains("Snapshot"));
+    }
+
+    void ADoubleClickIsReportedFromTheVideosCorner()
+    {
+        CellRig rig;
+        rig.pCell->SetDisplayScale(Cell::DisplayScale::Ratio16To9);
+        const QPoint ptVideo(50, 60);
+        QSignalSpy clicks(rig.pCell, &Cell::SignalLiveViewPlayWindowDoubleClick);
+        for (const ID idCamera : {Cam::Gate, Cam::Mosaic}) {
+            QVERIFY(rig.Start(idCamera));
+            QTest::mouseDClick(rig.pCell, Qt::LeftButton, Qt::ControlModifier,
+                               rig.pCell->GetVideoRect().topLeft() + ptVideo);
+            QCOMPARE(clicks.value(clicks.size() - 1),
+                     QVariantList({ptVideo.x(), ptVideo.y(), idCamera == Cam::Mosaic}));
+        }
+    }
+
     void TheFrameFollowsSelectionAndFocus()
     {
         CellRig rig;
@@ -218,6 +252,19 @@ private slots:
         QVERIFY(rig.Told().startsWith("Close siren failed!"));
         QVERIFY(rig.Item(Action::Siren)->isChecked());
         QCOMPARE(rig.Item(Action::Siren)->text(), "Close Siren");
+    }
+
+    void TheMenuGoesWithItsCamera()
+    {
+        CellRig rig;
+        QVERIFY(rig.Start(Cam::Gate));
+        bool bGone = false;
+        QVERIFY(rig.OpenMenu([&](QWidget* pMenu) {
+            rig.pCell->RemoveCamera(Cam::Gate);
+            bGone = rig.WaitFor([&] { return pMenu->isHidden(); });
+            pMenu->close();
+        }));
+        QVERIFY(bGone);
     }
 
     void SomeItemsAreLeftToTheOwner()

@@ -258,6 +258,23 @@ private slots:
         VIDEO_COMPARE(rig.Item(Action::TemperatureDisplay)->text(), "Enable Temperature Display");
     }
 
+    void WithoutATemperatureForEachPixelAClickTellsThatOfTheRule()
+    {
+        CellRig rig;
+        rig.pCell->SetDisplayScale(Cell::DisplayScale::Ratio16To9);
+        QVERIFY(rig.Show(Cam::Kiln));
+        QVERIFY(rig.Pick("Enable Temperature Display"));
+        QToolTip::hideText();
+        VIDEO_VERIFY(!QToolTip::isVisible());
+        const QRect rcVideo = rig.pCell->GetVideoRect();
+        QVERIFY(rig.WaitFor([&] {
+            Click(rig, rcVideo.topLeft() + QPoint(rcVideo.width() / 4, rcVideo.height() / 2));
+            return QToolTip::isVisible();
+        }));
+        QVERIFY(QToolTip::text().contains("Temperature Difference:"));
+        QVERIFY(QToolTip::text().endsWith(QChar(0x2103)));
+    }
+
     void RulesArePlacedOnceAndDeletedByALeftClickOnThem()
     {
         CellRig rig;

@@ -9,6 +9,7 @@
 #include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 using namespace ovraclient;
@@ -97,6 +98,8 @@ CLiveViewController::~CLiveViewController()
     m_pPlugin = nullptr;
     StopPreview();
     m_pPreview->SyncUnregisterObserver(this);
+    // The last recording's file may still wait for its name and its log records.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 ICamera* CLiveViewController::FindCamera(ID idCamera) const
@@ -187,7 +190,7 @@ void CLiveViewController::OnUpdateLiveViewState(const CLiveViewEvent& eventLiveV
 {
     const PreviewCode enumCode = eventLiveView.GetCode();
     const bool bWasLost = std::exchange(m_bFailureShown, IsLostAfter(enumCode, m_bFailureShown));
-    if (!m_pPlugin)
+    if (!m_pPlugin && enumCode != PreviewCode::RecordFileFinished)
         return;
     ICamera* pCamera = FindCamera(eventLiveView.GetCameraID());
 

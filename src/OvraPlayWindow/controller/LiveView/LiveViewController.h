@@ -4,6 +4,7 @@
 #include "OvraPlayWindow/controller/Event/LiveViewEvent.h"
 #include "OvraPlayWindow/controller/LiveView/ZeroChannelZoomCfg.h"
 #include "ovraclient/OperationLog.h"
+#include "ovraclient/Records.h"
 #include "ovraclient/ToolbarStruct.h"
 
 #include <QObject>
@@ -46,7 +47,8 @@ public:
                         CLiveViewControllerPlugin* pPlugin);
     ~CLiveViewController() override;
 
-    /// Forgets the look-up; notifications that are still on their way then change nothing.
+    /// Forgets the look-up. Of the notifications still on their way, only a finished recording is
+    /// then handled.
     void ClearPlugin() { m_pPlugin = nullptr; }
     /// Null for a camera that the look-up does not know.
     ovraclient::ICamera* FindCamera(ID idCamera) const;
@@ -204,6 +206,8 @@ private:
     bool m_bFailureShown = false;
     CLiveViewMenuMgr* m_pMenu;
     CLiveViewControllerPlugin* m_pPlugin;
+    /// For the log of a recording that has outlived its camera or the look-up.
+    ovraclient::CameraStruct m_struRecordedCamera;
     std::time_t m_tRecordStart = std::time(nullptr);
     bool m_bEagleEye = false;
 };

@@ -109,6 +109,7 @@ bool CLiveViewController::StartRecord()
     const ICamera* pCamera = GetPreviewCamera();
     if (!CheckCameraRight(Right::Record, pCamera, m_pParent))
         return false;
+    m_struRecordedCamera = pCamera->GetCameraStruct();
     return IsRecord() || m_pPreview->StartRecord()
            || ShowFailure(pCamera, QObject::tr("start recording failed."));
 }
@@ -116,7 +117,8 @@ bool CLiveViewController::StartRecord()
 void CLiveViewController::SetRecordFinishFileState(const CLiveViewEvent& event)
 {
     const ICamera* pCamera = FindCamera(event.GetCameraID());
-    if (!pCamera)
+    const CameraStruct struCamera = pCamera ? pCamera->GetCameraStruct() : m_struRecordedCamera;
+    if (struCamera.nCameraID != event.GetCameraID())
         return;
 
     const std::string strOldPath = event.GetText();
@@ -139,7 +141,6 @@ void CLiveViewController::SetRecordFinishFileState(const CLiveViewEvent& event)
     if (!QPX_RenameFile(strOldPath.c_str(), strPath.c_str()))
         return;
 
-    const CameraStruct struCamera = pCamera->GetCameraStruct();
     const std::time_t tNow = std::time(nullptr);
     ClientController()->WriteVideoLog(LogType::RecordStarted, std::exchange(m_tRecordStart, tNow),
                                       struCamera, strPath, strPicture, tBegin, tEnd);

@@ -228,10 +228,15 @@ private:
 
     // StreamPlayWindowActions.cpp
     void OnShowMenu(const QPoint& ptShow);
+    void UpdateMenuPtzState();
+    void UpdateVoiceChannelMenu();
+    void UpdateConfigSubMenu();
     void OnLiveViewActionTriggered(LiveViewAction enumActionType, int iRelayTime,
                                    uint iVoiceChannel);
     void OnLiveViewCheckActionTriggered(CLiveViewMenuMgr::CheckActionType enumType, bool bChecked);
     void OnCloseBtnClicked();
+    void OnToolBarButtonPressed() { SetSelected(true); }
+    void ShowFishEyeWnd();
     void EmitForCamera(void (CStreamPlayWindow::*pSignal)(ID));
     /// Warns the operator when it answers false.
     bool CheckFishEyeAndEagle();
@@ -260,6 +265,8 @@ private:
     void StopVoiceTalkIfAny();
 
     // StreamPlayWindowFailures.cpp
+    void ShowReconnecting(ovraclient::ICamera& camera, const CLiveViewEvent& event);
+    void ShowConnecting(ovraclient::ICamera& camera, const CLiveViewEvent& event);
     void ShowConnectionState(ovraclient::ICamera& camera, const QString& strState,
                              const CLiveViewEvent& event);
     void RestartAfterReconnect();

@@ -27,14 +27,28 @@ void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
     if (!IsPreview())
         return;
 
-    const ovraclient::ICamera* pCamera = GetPreviewCamera();
+    UpdateMenuPtzState();
+    UpdateVoiceChannelMenu();
+    UpdateConfigSubMenu();
+    m_pLiveViewMenuMgr->ShowMenu(mapToGlobal(ptShow));
+}
+
+void CStreamPlayWindow::UpdateMenuPtzState()
+{
     m_pLiveViewMenuMgr->SetActionVisible(Action::FishEyeExpansion, true);
     m_pLiveViewMenuMgr->SetActionVisible(Action::BallLinkage, true);
     UpdateBallLinkageState();
-    m_pLiveViewMenuMgr->SetVoiceChannelCount(GetTalkChannelCount(pCamera));
-    if (const auto* pDevice = FindVelquinDevice(pCamera))
+}
+
+void CStreamPlayWindow::UpdateVoiceChannelMenu()
+{
+    m_pLiveViewMenuMgr->SetVoiceChannelCount(GetTalkChannelCount(GetPreviewCamera()));
+}
+
+void CStreamPlayWindow::UpdateConfigSubMenu()
+{
+    if (const auto* pDevice = FindVelquinDevice(GetPreviewCamera()))
         m_pLiveViewMenuMgr->SetConfigSubMenu(pDevice->GetCapability().bConfigSubMenu);
-    m_pLiveViewMenuMgr->ShowMenu(mapToGlobal(ptShow));
 }
 
 void CStreamPlayWindow::OnLiveViewActionTriggered(LiveViewAction enumActionType, int iRelayTime,
@@ -107,8 +121,7 @@ void CStreamPlayWindow::OnLiveViewActionTriggered(LiveViewAction enumActionType,
         SyncDeviceTime();
         break;
     case Action::FishEyeExpansion:
-        if (CheckFishEyeAndEagle())
-            EmitForCamera(&Cell::SignalShowFishEyeWnd);
+        ShowFishEyeWnd();
         break;
     case Action::UnlockDoor:
     case Action::Lock1:
@@ -158,6 +171,12 @@ void CStreamPlayWindow::OnCloseBtnClicked()
     StopPreviewAndReset();
     SetSelected(true);
     emit SignalPlayClosedByBtn();
+}
+
+void CStreamPlayWindow::ShowFishEyeWnd()
+{
+    if (CheckFishEyeAndEagle())
+        EmitForCamera(&Cell::SignalShowFishEyeWnd);
 }
 
 void CStreamPlayWindow::EmitForCamera(void (CStreamPlayWindow::*pSignal)(ID))

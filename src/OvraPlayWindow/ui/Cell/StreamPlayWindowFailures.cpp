@@ -22,6 +22,16 @@ QString GetErrorText(const CLiveViewEvent& event)
 
 } // namespace
 
+void CStreamPlayWindow::ShowReconnecting(ICamera& camera, const CLiveViewEvent& event)
+{
+    ShowConnectionState(camera, tr("Reconnecting."), event);
+}
+
+void CStreamPlayWindow::ShowConnecting(ICamera& camera, const CLiveViewEvent& event)
+{
+    ShowConnectionState(camera, tr("connecting to device."), event);
+}
+
 void CStreamPlayWindow::ShowConnectionState(ICamera& camera, const QString& strState,
                                             const CLiveViewEvent& event)
 {

@@ -141,7 +141,7 @@ void CStreamPlayWindow::CreateToolBar()
     connect(m_pStateBarSupportTimeSlider, &Bar::SignalChangedToolBarHeight, this,
             &Cell::OnChangedToolBarHeight);
     connect(m_pStateBarSupportTimeSlider, &Bar::SignalToolButtonPressed, this,
-            [this] { SetSelected(true); });
+            &Cell::OnToolBarButtonPressed);
 }
 
 void CStreamPlayWindow::ConnectMenus()

@@ -52,12 +52,12 @@ void CStreamPlayWindow::OnUpdateLiveViewState(const CLiveViewEvent& eventLiveVie
         RestartAfterReconnect();
         break;
     case PreviewCode::StreamLost:
-        ShowConnectionState(*pCamera, tr("Reconnecting."), eventLiveView);
+        ShowReconnecting(*pCamera, eventLiveView);
         if (IsCloudCamera(*pCamera))
             StopVoiceTalkIfAny();
         break;
     case PreviewCode::ConnectFailed:
-        ShowConnectionState(*pCamera, tr("connecting to device."), eventLiveView);
+        ShowConnecting(*pCamera, eventLiveView);
         break;
     case PreviewCode::SoundOpened:
     case PreviewCode::SoundClosed:
@@ -133,8 +133,12 @@ void CStreamPlayWindow::SetLiveViewStopState()
     m_pStateBar->RemoveAllState();
     m_pLiveViewEventTip->ClearText();
     SetStreamKeyWindowVisible(false);
-    if (!IsLiveViewing())
+    if (!IsLiveViewing()) {
         SetLiveViewUpdatesEnabled(true);
+        // The camera may have been deleted under the open menu, and the window closed with it.
+        if (QMenu* pMenu = m_pLiveViewMenuMgr->GetMenu())
+            pMenu->hide();
+    }
     if (IsPlaybackShown())
         GotoLiveView(true);
 
@@ -152,8 +156,18 @@ void CStreamPlayWindow::SetLiveViewStopState()
 
 void CStreamPlayWindow::SetRecordState()
 {
-    ShowState(*m_pStateBar, State::ManualRecord,
-              IsPlaybackShown() ? IsPlaybackClips() : IsRecording());
+    using Type = CLiveViewController::RecordType;
+    static const QMap<Type, State> states = {
+        {Type::Motion, State::MotionRecord},
+        {Type::Alarm, State::AlarmRecord},
+        {Type::Event, State::EventRecord},
+        {Type::Manual, State::ManualRecord},
+    };
+
+    Type enumType = m_pLiveViewController->GetRecordType();
+    if (IsPlaybackShown())
+        enumType = IsPlaybackClips() ? Type::Manual : Type::None;
+    ShowState(*m_pStateBar, states.value(enumType, State::ScheduleRecord), enumType != Type::None);
 }
 
 void CStreamPlayWindow::OnUpdateAlarmState(const StrGUID& guidAlarmChannel,
