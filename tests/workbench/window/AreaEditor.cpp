@@ -87,7 +87,10 @@ void CAreaEditor::ConnectChoices()
     });
 
     connect(m_ui->m_pIndexBox, qOverload<int>(&QSpinBox::valueChanged), this,
-            &CAreaEditor::SelectIndex);
+            [this](int iIndex) {
+                SelectIndex(iIndex);
+                Refresh();
+            });
     connect(m_ui->m_pArrowBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int iMode) {
         m_pWindow->SetTraverseArrowMode(static_cast<TraverseArrowMode>(iMode));
         Refresh();
@@ -98,7 +101,7 @@ void CAreaEditor::ConnectButtons()
 {
     const auto onClick = [this](QPushButton* pButton, auto slot) {
         connect(pButton, &QPushButton::clicked, this, slot);
-        connect(pButton, &QPushButton::clicked, this, &CAreaEditor::Refresh);
+        connect(pButton, &QPushButton::clicked, this, &CAreaEditor::ShowReadout);
     };
     onClick(m_ui->m_pBtnDraw, [this] { m_pWindow->SetEditMode(AreaEditMode::Draw); });
     onClick(m_ui->m_pBtnMove, [this] { m_pWindow->SetEditMode(AreaEditMode::SelectAndMove); });
@@ -134,6 +137,11 @@ void CAreaEditor::SelectIndex(int iIndex)
 {
     m_pWindow->SetCurrentArea(iIndex);
     m_pWindow->GetAreaController()->GetMotionExpertHandler()->SelectSlot(iIndex);
+
+    QVector<TraverseLineStruct> vcLines;
+    m_pWindow->GetTraverseLines(vcLines);
+    const QSignalBlocker blocker(m_ui->m_pDirectionBox);
+    m_ui->m_pDirectionBox->setCurrentIndex(static_cast<int>(vcLines.value(iIndex).enumDirection));
 }
 
 void CAreaEditor::ApplyRoad()
