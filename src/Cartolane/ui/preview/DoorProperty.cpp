@@ -63,7 +63,12 @@ void CDoorProperty::hideEvent(QHideEvent* pEvent)
 {
     // The spontaneous one only says that the client's window was minimised.
     if (!pEvent->spontaneous())
-        m_ui->m_pPreview->StopPreview();
+        OnCloseWindow();
+}
+
+void CDoorProperty::OnCloseWindow()
+{
+    m_ui->m_pPreview->StopPreview();
 }
 
 } // namespace Cartolane

@@ -35,6 +35,8 @@ protected:
     void hideEvent(QHideEvent* pEvent) override;
 
 private:
+    void OnCloseWindow();
+
     std::unique_ptr<Ui::uiDoorProperty> m_ui;
     CAlarmDisplayModel* m_pAlarmDisplayModel;
     std::string m_strDoorId;

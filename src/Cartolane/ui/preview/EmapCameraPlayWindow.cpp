@@ -8,7 +8,7 @@ CEmapCameraPlayWindow::CEmapCameraPlayWindow(QWidget* pParent)
     : CEventPlayWindow(&m_liveViewPlugin, pParent)
 {
     Strativa::ConnectCameraRemoval(this, [this](ID idCamera) {
-        if (idCamera == m_idCamera)
+        if (idCamera == m_iCameraID)
             StopPreview();
     });
 }
@@ -20,19 +20,19 @@ CEmapCameraPlayWindow::~CEmapCameraPlayWindow()
 
 bool CEmapCameraPlayWindow::StartPreview(ID idCamera)
 {
-    if (idCamera == m_idCamera && IsPreview())
+    if (idCamera == m_iCameraID && IsPreview())
         return true;
     StopPreview();
     if (idCamera == ovraclient::InvalidID
         || !CEventPlayWindow::StartPreview(idCamera, ovraclient::Stream::Default))
         return false;
-    m_idCamera = idCamera;
+    m_iCameraID = idCamera;
     return true;
 }
 
 void CEmapCameraPlayWindow::StopPreview()
 {
-    m_idCamera = ovraclient::InvalidID;
+    m_iCameraID = ovraclient::InvalidID;
     CEventPlayWindow::StopPreview();
 }
 

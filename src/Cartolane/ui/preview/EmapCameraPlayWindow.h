@@ -20,7 +20,7 @@ public:
 
 private:
     CEmapLiveViewPlugin m_liveViewPlugin;
-    ID m_idCamera = ovraclient::InvalidID;
+    ID m_iCameraID = ovraclient::InvalidID;
 };
 
 } // namespace Cartolane

@@ -15,7 +15,8 @@ constexpr QSize DialogSize(400, 200);
 }
 
 CLinkageAccessPoint::CLinkageAccessPoint(QWidget* pParent)
-    : CBaseDialogWithBottom(pParent), m_pUi(std::make_unique<Ui::CLinkageAccessPointDialog>())
+    : CBaseDialogWithBottom(pParent), m_pUi(std::make_unique<Ui::CLinkageAccessPointDialog>()),
+      m_pDoorGroupModel(Strativa::ClientController()->GetDoorGroupMgrModel())
 {
     SetTitle(tr("Linkage Access Point Configure"));
     m_pUi->setupUi(GetSetUpUiWidget());
@@ -28,11 +29,10 @@ CLinkageAccessPoint::CLinkageAccessPoint(QWidget* pParent)
             &CLinkageAccessPoint::OnEnableLinkageAccessPoint);
     ReConnect(GetConfirmBtn(), this, &CLinkageAccessPoint::OnOKBtnClicked);
 
-    Strativa::CLogicModel* pDoors = Strativa::ClientController()->GetDoorGroupMgrModel();
-    if (!pDoors)
+    if (!m_pDoorGroupModel)
         return;
     auto* pModel = new CCombinationModelWithClearItem(this);
-    pModel->AddModel(pDoors);
+    pModel->AddModel(m_pDoorGroupModel);
     CGroupComboBox* pPicker = m_pUi->m_pLinkageAccessPoint;
     pPicker->SetLocationModel(pModel);
     pPicker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -45,10 +45,10 @@ CLinkageAccessPoint::~CLinkageAccessPoint() = default;
 void CLinkageAccessPoint::SetAccessPointID(ID idDoor)
 {
     m_uAccessPointID = idDoor;
-    const QAbstractItemModel* pModel = m_pUi->m_pLinkageAccessPoint->GetLocationModel();
-    if (idDoor == ovraclient::InvalidID || !pModel)
+    if (idDoor == ovraclient::InvalidID || !m_pDoorGroupModel)
         return;
     m_pUi->m_pEnableCheckBox->setChecked(true);
+    const QAbstractItemModel* pModel = m_pUi->m_pLinkageAccessPoint->GetLocationModel();
     const QModelIndexList listHits =
         pModel->match(pModel->index(0, 0), Strativa::DoorIDRole, idDoor, 1,
                       Qt::MatchExactly | Qt::MatchRecursive);

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace Strativa {
+class CLogicModel;
+}
+
 namespace Ui {
 class CLinkageAccessPointDialog;
 }
@@ -34,6 +38,8 @@ private:
     void OnComboBoxTriggerAccessPointPressed(const QModelIndex& miIndex);
 
     const std::unique_ptr<Ui::CLinkageAccessPointDialog> m_pUi;
+    /// The client's; null when it has no doors.
+    Strativa::CLogicModel* const m_pDoorGroupModel;
     ID m_uAccessPointID = ovraclient::InvalidID;
 };
 
