@@ -21,6 +21,41 @@ TraverseLineStruct FirstLine(const Rig& rig)
     return vcLines.value(0);
 }
 
+/// One thing that an operator or the window's owner might do, sensible or not.
+void ActAtRandom(Rig& rig, QRandomGenerator& random)
+{
+    CEventPlayWindow& window = rig.window;
+    // From few values, so that presses meet edges and handles, and drags are often flat.
+    const auto point = [&] {
+        static constexpr int Places[] = {-900, -1, 0, 1, 98, 100, 200, 202, 287, 288, 351, 900};
+        const auto place = [&] { return Places[random.bounded(int(std::size(Places)))]; };
+        return QPoint{place(), place()};
+    };
+    const int iIndex = random.bounded(-2, 6);
+    const EnterRegionStruct region{{}, unsigned(iIndex), {}};
+    const std::function<void()> actions[] = {
+        [&] { window.SetAreaType(EventAreaType(iIndex)); },
+        [&] { window.SetEditMode(AreaEditMode(random.bounded(-1, 2))); },
+        [&] { window.SetCurrentArea(iIndex); },
+        [&] { window.GetAreaController()->GetMotionExpertHandler()->SelectSlot(iIndex * 6); },
+        [&] { window.DeleteMotionExpertArea(iIndex * 6); },
+        [&] { window.RefreshMotionExpertAreas(); },
+        [&] { window.SetTraverseDirection(TraverseDirection(iIndex)); },
+        [&] { window.SetTraverseLines(QVector<TraverseLineStruct>(iIndex + 2)); },
+        [&] { window.SetEnterRegions(QVector(iIndex + 2, region)); },
+        [&] { window.SelectAllArea(iIndex > 2); },
+        [&] { window.ClearCurrentArea(); },
+        [&] {
+            rig.Hold({point(), point()});
+        },
+        [&] { rig.Send(QEvent::MouseButtonRelease, point()); },
+    };
+    if (random.bounded(2))
+        actions[random.bounded(int(std::size(actions)))]();
+    else
+        rig.Drag({point(), point()});
+}
+
 } // namespace
 
 class EventAreaTest : public QObject
@@ -138,6 +173,11 @@ private slots:
         QCOMPARE(expert.GetArea(0), Corners(10, 10, 25, 40));
 
         rig.window.ClearMotionExpertAreas();
+        rig.Drag({{200, 50}, {100, 50}});
+        rig.Drag({{150, 50}, {900, 50}});
+        QCOMPARE(rig.Shapes(), "1 200,50 100,50");
+
+        rig.window.ClearMotionExpertAreas();
         for (const int iSlot : {24, -2}) {
             expert.SelectSlot(iSlot);
             rig.window.DeleteMotionExpertArea(iSlot);
@@ -253,6 +293,14 @@ private slots:
         QVERIFY(region.points[0].fX == 0 && region.points[1].fY == 1);
         QVERIFY(rig.CountDrawn(Sharp::Green, rig.window.rect()) > 0);
         rig.window.SetEnterRegions({});
+        QCOMPARE(rig.Shapes(), "");
+        QCOMPARE(rig.CountDrawn(Sharp::Green, rig.window.rect()), 0);
+
+        rig.window.SetAreaType(EventAreaType::TraversePlane);
+        rig.Drag({{20, 20}, {60, 60}});
+        rig.window.SetTraverseLines(QVector<TraverseLineStruct>(1));
+        QCOMPARE(rig.Shapes(), "");
+        QCOMPARE(rig.CountDrawn(Sharp::Green, rig.window.rect()), 0);
 
         for (const auto enumType : {EventAreaType::EnterRegion, EventAreaType::TraversePlane}) {
             rig.window.SetAreaType(enumType);
@@ -265,6 +313,34 @@ private slots:
                 rig.window.ClearCurrentArea();
                 QCOMPARE(rig.Shapes(), "");
                 QCOMPARE(rig.CountDrawn(Sharp::Green, rig.window.rect()), 0);
+            }
+        }
+    }
+
+    void NothingLeavesTheFrame_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("full size") << QSize(352, 288);
+        QTest::newRow("no size") << QSize(0, 0);
+    }
+
+    /// The engine's thread draws all the while, and still does when the window is destroyed.
+    void NothingLeavesTheFrame()
+    {
+        QFETCH(QSize, size);
+        Rig rig;
+        rig.window.resize(size);
+        rig.window.show();
+        QVERIFY(rig.window.StartPreview(1, ovraclient::Stream::Default));
+        QVERIFY(rig.window.RegisterAreaDrawCallback());
+        VIDEO_VERIFY(size.isEmpty() || Test::Video::HasPicture(Test::Video::Grab(rig.window)));
+
+        QRandomGenerator random(1);
+        for (int iStep = 0; iStep < 20000; ++iStep) {
+            ActAtRandom(rig, random);
+            for (const Sharp& shape : qAsConst(rig.vcShapes)) {
+                for (const QPoint& pt : shape.vcPoints)
+                    QVERIFY2(Corners(0, 0, 352, 288).contains(pt), qPrintable(rig.Shapes()));
             }
         }
     }

@@ -86,11 +86,10 @@ void CAreaEditor::ConnectChoices()
         m_pWindow->SetTraverseDirection(static_cast<TraverseDirection>(iRow));
     });
 
-    connect(m_ui->m_pIndexBox, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this](int iIndex) {
-                SelectIndex(iIndex);
-                Refresh();
-            });
+    connect(m_ui->m_pIndexBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int iIndex) {
+        SelectIndex(iIndex);
+        Refresh();
+    });
     connect(m_ui->m_pArrowBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int iMode) {
         m_pWindow->SetTraverseArrowMode(static_cast<TraverseArrowMode>(iMode));
         Refresh();

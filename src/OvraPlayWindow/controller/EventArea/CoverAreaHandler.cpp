@@ -82,10 +82,16 @@ void CCoverAreaHandler::RebuildHandles()
         const HandlePlace& place = GetKind(CoverHandle(i + 1)).place;
         const QPoint pt(start(place.enumX, rcOuter.left(), ptMiddle.x(), rcOuter.right()),
                         start(place.enumY, rcOuter.top(), ptMiddle.y(), rcOuter.bottom()));
-        const QRect rcHandle = QRect(pt, pt + QPoint(HandleSize, HandleSize)) & m_rcBounds;
-        if (HasArea(rcHandle))
-            m_handles[i] = rcHandle;
+        m_handles[i] = QRect(pt, pt + QPoint(HandleSize, HandleSize));
+        ClampRect(m_handles[i]);
     }
+}
+
+void CCoverAreaHandler::ClampRect(QRect& rc) const
+{
+    rc &= m_rcBounds;
+    if (!HasArea(rc))
+        rc = {};
 }
 
 CoverHandle CCoverAreaHandler::FindHandle(const QPoint& pt) const
@@ -130,7 +136,8 @@ void CCoverAreaHandler::OnMouseMove(const QPoint& pt, QCursor& cursor)
     if (!m_bPressed)
         return;
 
-    const QPoint ptInside = ClampInto(pt, m_rcBounds);
+    QPoint ptInside = pt;
+    ClampPoint(ptInside);
     const QPoint offset = ptInside - std::exchange(m_ptLast, ptInside);
     if (m_bDrawing) {
         m_rcDragged.setBottomRight(ptInside);

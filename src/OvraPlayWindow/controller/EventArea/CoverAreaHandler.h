@@ -40,6 +40,9 @@ public:
     void OnMouseRelease(const QPoint& pt, QCursor& cursor);
     void Draw(HDC hDC) const;
 
+    void ClampPoint(QPoint& pt) const { pt = OvraPlayWindow::ClampInto(pt, m_rcBounds); }
+    /// Cuts it to the bounds; null when no area is left.
+    void ClampRect(QRect& rc) const;
     static QCursor CursorForHandle(CoverHandle enumHandle);
 
 private:

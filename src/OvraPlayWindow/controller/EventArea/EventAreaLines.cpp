@@ -46,7 +46,7 @@ void CEventAreaController::PressLine(const QPoint& pt)
         return;
     const bool bSelects = m_enumEditMode == AreaEditMode::SelectAndMove;
     for (int i = 0; bSelects && i < m_vcLines.size(); ++i) {
-        if (m_vcLines.at(i).IsComplete() && m_geometry.IsPointOnSegment(pt, m_vcLines.at(i)))
+        if (m_vcLines.at(i).IsComplete() && m_lineHandler.HitLine(pt, m_vcLines.at(i)))
             m_iCurrentIndex = i;
     }
     TraverseLineStruct* pLine = GetCurrentLine();
@@ -69,7 +69,7 @@ void CEventAreaController::MoveLine(const QPoint& pt)
     if (m_enumEditMode == AreaEditMode::Draw) {
         pLine->end = m_geometry.Normalise(pt);
     } else if (m_enumEditMode == AreaEditMode::SelectAndMove && m_bMousePressed) {
-        if (!m_geometry.IsPointOnSegment(pt, *pLine))
+        if (!m_lineHandler.HitLine(pt, *pLine))
             return;
         DragPoints({&pLine->start, &pLine->end}, pt);
     }

@@ -125,7 +125,8 @@ void CMotionAreaExpertHandler::OnMouseMove(const QPoint& pt)
         rc.setBottomRight(ClampInto(pt, m_rcLimit));
         break;
     case Gesture::Moving:
-        if (m_iCurrentSlot == m_iSelectedSlot)
+        // What a flat drag leaves behind may have crossed edges, which the limit would not hold.
+        if (m_iCurrentSlot == m_iSelectedSlot && HasArea(rc))
             MoveRectWithin(rc, offset, m_rcLimit.size());
         break;
     case Gesture::Resizing:

@@ -25,6 +25,11 @@ void CTraversePlaneHandler::SetArrowMode(TraverseArrowMode enumMode)
     m_enumArrowMode = enumMode;
 }
 
+bool CTraversePlaneHandler::HitLine(const QPoint& pt, const TraverseLineStruct& line) const
+{
+    return m_geometry.IsPointOnSegment(pt, line);
+}
+
 Shapes CTraversePlaneHandler::MakeShapes(const TraverseLineStruct& line, COLORREF color) const
 {
     if (!line.IsComplete())

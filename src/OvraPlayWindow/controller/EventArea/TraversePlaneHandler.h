@@ -8,6 +8,7 @@ class CTraversePlaneHandler : public CFigureHandler<TraverseLineStruct>
 {
 public:
     void SetArrowMode(TraverseArrowMode enumMode);
+    bool HitLine(const QPoint& pt, const TraverseLineStruct& line) const;
     /// A marker on the start, and the line; nothing for a line that is not complete.
     OvraPlayWindow::Shapes MakeShapes(const TraverseLineStruct& line, COLORREF color) const;
 

@@ -15,7 +15,8 @@ constexpr QSize DialogSize(400, 200);
 }
 
 CLinkageAccessPoint::CLinkageAccessPoint(QWidget* pParent)
-    : CBaseDialogWithBottom(pParent), m_pUi(std::make_unique<Ui::CLinkageAccessPointDialog>()),
+    : CBaseDialogWithBottom(pParent),
+      m_pUi(std::make_unique<Ui::CLinkageAccessPointDialog>()),
       m_pDoorGroupModel(Strativa::ClientController()->GetDoorGroupMgrModel())
 {
     SetTitle(tr("Linkage Access Point Configure"));
