@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace Bench {
 
@@ -32,6 +35,22 @@ double ReadStatusMiB(const std::string& strKey)
     double dKiB = 0;
     status >> dKiB;
     return dKiB / KiBPerMiB;
+}
+
+double ReadChildCpuTime()
+{
+    using namespace std::chrono;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return duration<double, std::milli>(
+               seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+               + microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec))
+        .count();
+}
+
+int CountEntries(const char* szFolder)
+{
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(szFolder), {}));
 }
 
 } // namespace
@@ -69,6 +88,13 @@ double CpuTimeOf(const Job& job)
     return static_cast<double>(std::clock() - start) * MsPerTick;
 }
 
+double ChildCpuTimeOf(const Job& job)
+{
+    const double dStart = ReadChildCpuTime();
+    job();
+    return ReadChildCpuTime() - dStart;
+}
+
 double ResidentMiB()
 {
     return ReadStatusMiB("VmRSS:");
@@ -77,6 +103,16 @@ double ResidentMiB()
 double PeakResidentMiB()
 {
     return ReadStatusMiB("VmHWM:");
+}
+
+int CountThreads()
+{
+    return CountEntries("/proc/self/task");
+}
+
+int CountOpenFiles()
+{
+    return CountEntries("/proc/self/fd");
 }
 
 } // namespace Bench

@@ -20,9 +20,14 @@ double Percentile(std::vector<double> samples, double dShare);
 
 /// The processor time that all threads of the process spend while the job runs.
 double CpuTimeOf(const Job& job);
+/// The same for the programs that the job runs and waits for.
+double ChildCpuTimeOf(const Job& job);
 
 /// The process's resident memory, now and at its highest so far.
 double ResidentMiB();
 double PeakResidentMiB();
+
+int CountThreads();
+int CountOpenFiles();
 
 } // namespace Bench
