@@ -11,6 +11,7 @@ namespace {
 
 /// A source that says nothing for so long counts as lost.
 constexpr std::chrono::seconds Patience{5};
+constexpr std::chrono::milliseconds SignOffPatience{300};
 /// Seeking goes by decoding time, which for the first picture lies before its own.
 constexpr Millis BeforeStart = -4 * Second;
 
@@ -18,7 +19,9 @@ constexpr Millis BeforeStart = -4 * Second;
 
 CDemuxer::~CDemuxer()
 {
-    Arm();
+    // A camera has few sessions, and keeps one that is not ended for up to a minute.
+    m_bClosing = true;
+    m_deadline = Clock::now() + SignOffPatience;
     avformat_close_input(&m_pFormat);
 }
 
@@ -125,7 +128,7 @@ std::optional<Millis> CDemuxer::GetCreationTime() const
 int CDemuxer::IsInterrupted(void* pDemuxer)
 {
     const auto& demuxer = *static_cast<const CDemuxer*>(pDemuxer);
-    return demuxer.m_stop.IsStopped() || Clock::now() > demuxer.m_deadline;
+    return (demuxer.m_stop.IsStopped() && !demuxer.m_bClosing) || Clock::now() > demuxer.m_deadline;
 }
 
 void CDemuxer::Arm()

@@ -42,6 +42,7 @@ private:
 
     const CStopToken& m_stop;
     Clock::time_point m_deadline;
+    bool m_bClosing = false;
     AVFormatContext* m_pFormat = nullptr;
     AVStream* m_pStream = nullptr;
     const FfmpegPtr<AVPacket> m_pPacket{av_packet_alloc()};

@@ -1,5 +1,6 @@
 // Serves the H.264 video of an MP4 file as rtsp://127.0.0.1:PORT/live, for tests and benchmarks.
-// It prints the port once it listens, and ends when its standard input is closed.
+// It prints the port once it listens and a line for each client that signs off, and ends when its
+// standard input is closed.
 
 #include <gst/rtsp-server/rtsp-server.h>
 
@@ -7,6 +8,21 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+namespace {
+
+void OnTeardown(GstRTSPClient*, GstRTSPContext*, gpointer)
+{
+    std::puts("teardown");
+    std::fflush(stdout);
+}
+
+void OnClientConnected(GstRTSPServer*, GstRTSPClient* pClient, gpointer)
+{
+    g_signal_connect(pClient, "teardown-request", G_CALLBACK(OnTeardown), nullptr);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,6 +42,7 @@ int main(int argc, char** argv)
     gst_rtsp_server_set_address(pServer, "127.0.0.1");
     gst_rtsp_server_set_service(pServer, argv[2]);
     gst_rtsp_mount_points_add_factory(gst_rtsp_server_get_mount_points(pServer), "/live", pFactory);
+    g_signal_connect(pServer, "client-connected", G_CALLBACK(OnClientConnected), nullptr);
     if (!gst_rtsp_server_attach(pServer, nullptr))
         return EXIT_FAILURE;
     std::printf("%d\n", gst_rtsp_server_get_bound_port(pServer));

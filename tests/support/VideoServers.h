@@ -17,6 +17,8 @@ public:
     void Stop();
     /// Falls silent with its connections open, until it is stopped.
     void Freeze();
+    /// Whether a client has ended its session properly. The event loop has to run.
+    bool HasSeenTeardown() const { return m_process.canReadLine(); }
     /// `strLogin` is "user:password", which the server ignores.
     QString GetAddress(const QString& strLogin = {}) const;
 

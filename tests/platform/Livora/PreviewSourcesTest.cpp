@@ -98,6 +98,17 @@ private slots:
         QVERIFY(!Journal::Text().contains(Password));
     }
 
+    void endsItsSessionOnAnRtspServer()
+    {
+        QVERIFY(Video::MakeClip(m_folder.filePath("session.mp4"), {20, 5}));
+        CRtspServer server(m_folder.filePath("session.mp4"));
+        QVERIFY(server.Start());
+        PreviewRig rig(QJsonObject{{"source", server.GetAddress()}});
+        QVERIFY(rig.Play() && !server.HasSeenTeardown());
+        rig.preview.StopPreview();
+        VIDEO_VERIFY(server.HasSeenTeardown());
+    }
+
     void namesWhatIsWrongWithASource_data()
     {
         QFile garbage(m_folder.filePath("garbage.mp4"));
