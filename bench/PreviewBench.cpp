@@ -36,7 +36,8 @@ void RunEventsFor(std::chrono::milliseconds span)
 
 void RunFfmpeg(const QStringList& listArguments)
 {
-    Require(QProcess::execute("ffmpeg", QStringList{"-v", "error", "-nostdin"} + listArguments) == 0,
+    Require(QProcess::execute("ffmpeg", QStringList{"-v", "error", "-nostdin"} + listArguments)
+                == 0,
             "ffmpeg failed");
 }
 
@@ -57,8 +58,8 @@ QByteArray MakeSite(const QString& strClip)
     QJsonArray cameras;
     QJsonArray members;
     for (int iID = 1; iID <= Previews; ++iID) {
-        cameras.append(
-            QJsonObject{{"id", iID}, {"name", CameraName(iID)}, {"device", 1}, {"source", strClip}});
+        cameras.append(QJsonObject{
+            {"id", iID}, {"name", CameraName(iID)}, {"device", 1}, {"source", strClip}});
         members.append(iID);
     }
     const QJsonArray devices{QJsonObject{{"id", 1}, {"name", "Recorder"}}};
@@ -100,7 +101,8 @@ public:
     {
         QList<CEmapPreviewDlg*> listDialogs;
         for (QWidget* pWindow : QApplication::topLevelWidgets()) {
-            if (auto* pDialog = qobject_cast<CEmapPreviewDlg*>(pWindow); pDialog && pDialog->isVisible())
+            if (auto* pDialog = qobject_cast<CEmapPreviewDlg*>(pWindow);
+                pDialog && pDialog->isVisible())
                 listDialogs << pDialog;
         }
         return listDialogs;
@@ -121,7 +123,8 @@ public:
         QTimer patience;
         patience.setSingleShot(true);
         patience.start(Video::Patience);
-        while (paints.Take() == 0 || !std::all_of(listDialogs.begin(), listDialogs.end(), hasPicture)) {
+        while (paints.Take() == 0
+               || !std::all_of(listDialogs.begin(), listDialogs.end(), hasPicture)) {
             Require(patience.isActive(), "a preview shows no picture");
             // Grabbing has painted too.
             paints.Take();
@@ -184,8 +187,9 @@ void MeasureFirstPicture(CReport& report, CPreviewSite& site, const QString& str
             site.Open();
         });
     site.ClosePreviews();
-    const double dFloor = MedianOf(
-        DefaultRuns, [&] { RunFfmpeg({"-i", strClip, "-frames:v", "1", "-f", "null", "-"}); });
+    const double dFloor = MedianOf(DefaultRuns, [&] {
+        RunFfmpeg({"-i", strClip, "-frames:v", "1", "-f", "null", "-"});
+    });
     report.Ratio("double-click to first picture, 1080p", dOurs, "ffmpeg reaching the first frame",
                  dFloor, 1);
 }
@@ -198,8 +202,12 @@ void DecodeAndScaleWithFfmpeg(const QString& strClip, const QSize& size)
     QStringList listInputs{"-filter_threads", "1"};
     QStringList listOutputs;
     for (int i = 0; i < Previews; ++i) {
-        listInputs << "-threads" << "1" << "-i" << strClip;
-        listOutputs << "-map" << QString::number(i) << "-vf" << strScale << "-f" << "null" << "-";
+        listInputs << "-threads"
+                   << "1"
+                   << "-i" << strClip;
+        listOutputs << "-map" << QString::number(i) << "-vf" << strScale << "-f"
+                    << "null"
+                    << "-";
     }
     RunFfmpeg(listInputs + listOutputs);
 }

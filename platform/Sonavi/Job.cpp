@@ -6,12 +6,18 @@
 #include <list>
 #include <thread>
 
+#include <malloc.h>
+
 namespace Sonavi {
 
 namespace {
 
 /// A thread stuck in the system, where no interruption reaches, must not keep the program alive.
 constexpr std::chrono::seconds ExitPatience{10};
+
+/// With a heap for each thread, every heap that ever served a stream would keep megabytes which
+/// no trimming reaches. It has to be set before there are threads.
+[[maybe_unused]] const bool g_bOneHeap = mallopt(M_ARENA_MAX, 1);
 
 class CBackgroundThreads
 {
@@ -33,6 +39,8 @@ public:
         thread.done = done.get_future();
         thread.thread = std::thread([work = std::move(work), done = std::move(done)]() mutable {
             std::exchange(work, nullptr)();
+            // Gives the memory of the work's pictures back to the system.
+            malloc_trim(0);
             done.set_value();
         });
     }

@@ -8,6 +8,15 @@ namespace Sonavi {
 
 namespace {
 
+/// For the vector code, which also writes beyond the end of a line.
+constexpr int LineAlignment = 64;
+
+/// Pictures still in use keep their memory.
+void ReleasePool(AVBufferPool* pPool)
+{
+    av_buffer_pool_uninit(&pPool);
+}
+
 /// On even pixels, which share their colour samples, and never empty.
 QRect ToPixels(const QRectF& rcRegion, const QSize& size)
 {
@@ -46,7 +55,7 @@ QImage ScaleRgb(const AVFrame& source, const QRect& rcSource, const QSize& size)
 
 } // namespace
 
-CScaler::CScaler() : m_pContext(nullptr, sws_freeContext)
+CScaler::CScaler() : m_pContext(nullptr, sws_freeContext), m_pPool(nullptr, ReleasePool)
 {
     InitFfmpeg();
 }
@@ -84,12 +93,15 @@ std::shared_ptr<AVFrame> CScaler::Convert(const AVFrame& source, const QSize& si
     const bool bFullRange = source.color_range == AVCOL_RANGE_JPEG;
     const std::array<int, 8> key{source.width,  source.height, source.format, size.width(),
                                  size.height(), iFormat,       bBt709,        bFullRange};
-    if (!m_pContext || key != m_contextKey) {
+    if (!m_pContext || !m_pPool || key != m_contextKey) {
         m_contextKey = key;
         m_pContext.reset(sws_getContext(source.width, source.height, AVPixelFormat(source.format),
                                         size.width(), size.height(), AVPixelFormat(iFormat),
                                         SWS_BILINEAR, nullptr, nullptr, nullptr));
-        if (!m_pContext)
+        const int iBytes = av_image_get_buffer_size(AVPixelFormat(iFormat), size.width(),
+                                                    size.height() + 1, LineAlignment);
+        m_pPool.reset(iBytes > 0 ? av_buffer_pool_init(iBytes + LineAlignment, nullptr) : nullptr);
+        if (!m_pContext || !m_pPool)
             return nullptr;
         if (iFormat == AV_PIX_FMT_RGB32) {
             constexpr int Unchanged = 1 << 16;
@@ -105,8 +117,11 @@ std::shared_ptr<AVFrame> CScaler::Convert(const AVFrame& source, const QSize& si
     pTarget->height = size.height();
     if (bBt709)
         pTarget->colorspace = AVCOL_SPC_BT709;
-    if (av_frame_get_buffer(pTarget.get(), 0) < 0)
+    pTarget->buf[0] = av_buffer_pool_get(m_pPool.get());
+    if (!pTarget->buf[0])
         return nullptr;
+    av_image_fill_arrays(pTarget->data, pTarget->linesize, pTarget->buf[0]->data,
+                         AVPixelFormat(iFormat), size.width(), size.height(), LineAlignment);
     sws_scale(m_pContext.get(), source.data, source.linesize, 0, source.height, pTarget->data,
               pTarget->linesize);
     return pTarget;

@@ -6,6 +6,7 @@
 
 #include <array>
 
+struct AVBufferPool;
 struct SwsContext;
 
 namespace Sonavi {
@@ -27,6 +28,8 @@ private:
     std::shared_ptr<AVFrame> Convert(const AVFrame& source, const QSize& size, int iFormat);
 
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> m_pContext;
+    /// Fresh memory for each picture would cost a page fault for each 4 KiB of it.
+    std::unique_ptr<AVBufferPool, void (*)(AVBufferPool*)> m_pPool;
     std::array<int, 8> m_contextKey{};
 };
 
