@@ -1,5 +1,6 @@
 #include "CellRig.h"
 
+#include "Fundix/Log.h"
 #include "OvraPlayWindow/ui/Bar/StreamPlayStateBarSupportTimeSlider.h"
 #include "OvraPlayWindow/ui/Dialog/StreamKeyConfigWindow.h"
 #include "support/VideoServers.h"
@@ -55,6 +56,21 @@ private slots:
         VIDEO_VERIFY(rig.HasPicture() && !rig.IsShown("m_pLiveViewEventTip"));
         QVERIFY(rig.Told().contains("GateReconnect successful."));
         QVERIFY(rig.OpenMenu());
+    }
+
+    void ADeadSourceIsReportedWithoutItsLogin()
+    {
+        const CDeadPort port(CDeadPort::Refusing);
+        const QString strSource = port.GetAddress("operator:${TEST_PASSWORD}");
+        CellRig rig(true, Video::SiteWithCamera({{"source", strSource}}));
+        QVERIFY(rig.Start(Cam::Gate));
+        VIDEO_VERIFY(rig.Told().contains("Gate connecting to device. "));
+        QVERIFY(rig.Told().contains("Gate Get stream failed, begin reconnect."));
+        QVERIFY(rig.IsShown("m_pLiveViewEventTip"));
+
+        QFile log(QString::fromStdString(Fundix::details::CLog::GetFilePath()));
+        const QByteArray logged = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        QVERIFY(!(logged + Journal::Text()).contains(Password));
     }
 
     void ACloudCameraAsksForItsKey()
