@@ -407,6 +407,22 @@ private slots:
         QVERIFY(!rig.pCell->IsPlaybackShown());
     }
 
+    void AnotherCameraEndsTheSearchForTheFormer()
+    {
+        CellRig rig;
+        QVERIFY(rig.Start(Cam::Gate));
+        rig.site.Run("search 1 slow");
+        QVERIFY(rig.Pick("30s"));
+        QVERIFY(rig.Start(Cam::Lobby));
+
+        // A search that begins later shows when the first would have ended.
+        rig.site.Run("search 1 normal");
+        rig.pOther->GotoPlayback(rig.GetCameraByID(Cam::Gate), 30, AnHourAgo());
+        VIDEO_VERIFY(rig.pOther->IsPlaybackShown());
+        QCOMPARE(rig.Sent("start-playback").size(), 1);
+        QVERIFY(!rig.pCell->IsPlaybackShown());
+    }
+
     void SomePlaybacksAreRefusedSilently()
     {
         for (const auto& [bPane, idCamera] : {std::pair<bool, ID>{true, Cam::Mosaic},

@@ -93,6 +93,18 @@ private slots:
             [](CellRig& rig) { rig.pCell->StopPreviewAndReset(); },
             [](CellRig& rig) { rig.pCell->RemoveCamera(Cam::Gate); },
             [](CellRig& rig) { delete rig.pCell; },
+            [](CellRig& rig) { QVERIFY(rig.OpenMenu()); },
+            [](CellRig& rig) {
+                const CModalAnswer answer(Dismiss());
+                QDialog(&rig.window).exec();
+            },
+            [](CellRig& rig) {
+                rig.window.hide();
+                rig.window.show();
+                // Without its release the press must not go on steering under a passing pointer.
+                QMouseEvent move(QEvent::MouseMove, QPoint(200, 20), Qt::NoButton, {}, {});
+                QApplication::sendEvent(rig.pCell, &move);
+            },
             [](CellRig& rig) {
                 rig.site.Run("deny ptz");
                 QTest::mouseRelease(rig.pCell, Qt::LeftButton, {}, LeftZone);

@@ -82,11 +82,4 @@ void CBasePreviewDlg::SetSizeLook(QToolButton* pButton, SizeLook enumLook)
     pButton->setStyleSheet(QString(SizeButtonStyle).arg(pIcon));
 }
 
-void CBasePreviewDlg::hideEvent(QHideEvent* pEvent)
-{
-    // The release that would stop the camera never reaches a hidden window.
-    m_pPtzControlWnd->StopStartedMoves();
-    CBaseDialog::hideEvent(pEvent);
-}
-
 } // namespace Cartolane

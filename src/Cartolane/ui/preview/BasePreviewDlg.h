@@ -45,8 +45,6 @@ protected:
     QToolButton* AddTitleButton(const char* pName);
     static void SetSizeLook(QToolButton* pButton, SizeLook enumLook);
 
-    void hideEvent(QHideEvent* pEvent) override;
-
 private:
     /// The client is about to delete the camera, which this dialog may or may not show.
     virtual void OnCameraRemoved(ID idCamera) = 0;

@@ -44,10 +44,10 @@ CEmapPreviewDlg::CEmapPreviewDlg(QWidget* pParent)
     m_pBtn4CIF->setFixedSize(CifButtonSize);
     SetSizeLook(m_pMaxBtn, SizeLook::Maximise);
     SetSizeLook(m_pNormalBtn, SizeLook::Restore);
-    connect(m_pBtnCIF, &QToolButton::clicked, this, [this] { SetShowMode(Cif); });
-    connect(m_pBtn4CIF, &QToolButton::clicked, this, [this] { SetShowMode(FourCif); });
-    connect(m_pMaxBtn, &QToolButton::clicked, this, [this] { SetShowMode(Maximised); });
-    connect(m_pNormalBtn, &QToolButton::clicked, this, [this] { SetShowMode(m_enumShowMode); });
+    connect(m_pBtnCIF, &QToolButton::clicked, this, &CEmapPreviewDlg::OnCifBtnClicked);
+    connect(m_pBtn4CIF, &QToolButton::clicked, this, &CEmapPreviewDlg::On4CifBtnClicked);
+    connect(m_pMaxBtn, &QToolButton::clicked, this, &CEmapPreviewDlg::OnShowMax);
+    connect(m_pNormalBtn, &QToolButton::clicked, this, &CEmapPreviewDlg::OnShowNormal);
     connect(this, &CBaseDialog::SignalWndSizeStatusChanged, this,
             &CEmapPreviewDlg::OnUpdateTitleStyle);
 

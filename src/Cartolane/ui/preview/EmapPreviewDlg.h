@@ -50,6 +50,10 @@ protected:
 
 private:
     void OnCameraRemoved(ID idCamera) override;
+    void OnCifBtnClicked() { SetShowMode(Cif); }
+    void On4CifBtnClicked() { SetShowMode(FourCif); }
+    void OnShowMax() { SetShowMode(Maximised); }
+    void OnShowNormal() { SetShowMode(m_enumShowMode); }
     void OnUpdateTitleStyle();
     /// Takes the camera on after a start, or cleans up after a failed one.
     bool FinishStart(ID idCamera, bool bStarted);

@@ -18,6 +18,9 @@ bool CStreamPlayWindow::StartPreview(ID idCamera, int iStreamType)
 {
     if (idCamera != m_idPlaybackCamera)
         m_idPlaybackCamera = ovraclient::InvalidID;
+    // Records that are still searched would later be played over this camera's video.
+    if (idCamera != m_idPlayedCamera && !IsPlaybackShown())
+        StopInstantPlayback();
     m_pLiveViewMenuMgr->SetFireInfoChecked(true);
     m_pLiveViewController->SetFirePointInfo(Sonavi::FireInfo::All, true);
     RestoreOnScreenMode();

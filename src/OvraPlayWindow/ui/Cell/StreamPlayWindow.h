@@ -286,6 +286,8 @@ private:
     void ShowPlaybackPane(bool bShow);
     bool IsPlaybackZoomOpen() const;
     void OnPlaybackStarted();
+    void OnPlaybackFailed() { GotoLiveView(true); }
+    void OnPlaybackResolutionChanged() { Layout(false, true); }
     void OnPlaybackSoundOpened(bool bOpened);
     void OnPlaybackMenu(const OvraPlayWindow::PlaybackMenuParam& struPlaybackMenuParam);
     void RefreshPlaybackSpeed();
@@ -302,6 +304,7 @@ private:
     void On3DPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd);
     void OnManualTrackControl(float fStartX, float fStartY, float fEndX, float fEndY);
     void OnBallLinkageControl(float fStartX, float fStartY, float fEndX, float fEndY, int iType);
+    void OnRestoreMouseCursor() { setCursor(Qt::ArrowCursor); }
     void ToggleOnScreenMode(Mode enumMode);
     void SuspendOnScreenMode();
     void RestoreOnScreenMode();

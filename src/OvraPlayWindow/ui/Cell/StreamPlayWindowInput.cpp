@@ -48,6 +48,13 @@ bool CStreamPlayWindow::event(QEvent* pEvent)
         if (!m_pStateBarSupportTimeSlider->IsMouseEnterExtend())
             HideHoverControls();
         break;
+    case QEvent::ContextMenu:
+    case QEvent::Hide:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+        // The release of a held button now goes to another window, or to none.
+        m_pOnScreenPtzController->ReleaseHeldMove();
+        break;
     default:
         break;
     }

@@ -65,12 +65,12 @@ void CStreamPlayWindow::ConnectPlayback()
     if (!pPane)
         return;
     connect(pPane, &Pane::SignalPlaybackStarted, this, &Cell::OnPlaybackStarted);
-    connect(pPane, &Pane::SignalStartPlaybackFailed, this, [this] { GotoLiveView(true); });
+    connect(pPane, &Pane::SignalStartPlaybackFailed, this, &Cell::OnPlaybackFailed);
     connect(pPane, &Pane::SignalSoundChanged, this, &Cell::OnPlaybackSoundOpened);
     connect(pPane, &Pane::SignalSoundValueChanged, this, &Cell::SignalUpdatePlaybackSoundState);
     connect(pPane, &Pane::SignalRecordChanged, this, &Cell::SetRecordState);
     connect(pPane, &Pane::SignalPlaySpeedChanged, this, &Cell::RefreshPlaybackSpeed);
-    connect(pPane, &Pane::SignalScaleTypeChanged, this, [this] { Layout(false, true); });
+    connect(pPane, &Pane::SignalScaleTypeChanged, this, &Cell::OnPlaybackResolutionChanged);
     connect(pPane, &Pane::SignalSkylumeStreamKeyInput, this, &Cell::AskForPlaybackKey);
     connect(pPane, &Pane::SignalSkylumePlayException, this, [this](int iModule, int iCode) {
         if (IsStreamKeyError(iModule, iCode))

@@ -42,8 +42,7 @@ void CStreamPlayWindow::ConnectOnScreenPtz()
     connect(pSource, &Source::SignalManualTrack, this, &Cell::OnManualTrackControl);
     connect(pSource, &Source::SignalBallLinkage, this, &Cell::OnBallLinkageControl);
     connect(pSource, &Source::SignalManualTherData, this, &Cell::OnManualTherData);
-    connect(pSource, &Source::SignalRestoreMouseCursor, this,
-            [this] { setCursor(Qt::ArrowCursor); });
+    connect(pSource, &Source::SignalRestoreMouseCursor, this, &Cell::OnRestoreMouseCursor);
 
     connect(m_pTimerAutoScan, &QTimer::timeout, this, &Cell::OnTimerAutoScan);
     connect(m_pTimerPTZControl, &QTimer::timeout, this, &Cell::OnTimerPTZControl);

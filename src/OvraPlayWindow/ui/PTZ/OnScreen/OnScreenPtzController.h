@@ -58,6 +58,8 @@ public:
     void HandleMousePress(const QPoint& pos, QCursor& cursor);
     void HandleMouseMove(const QPoint& pos, QCursor& cursor, bool bLeftButtonHeld);
     void HandleMouseRelease(const QPoint& pos);
+    /// Stops the move that the button holds, if any, when its release may never arrive.
+    void ReleaseHeldMove();
     void UpdateCursor(const QPoint& pos, QCursor& cursor);
 
     // One step of the wheel; `ApplyEZoomRegion` then announces the result.
@@ -125,7 +127,7 @@ private:
 
     Zone GetZoneAt(const QPoint& pos) const;
     void StartZonePtz();
-    void ReleaseWindowPtz(const QPoint& pos);
+    void ReleaseWindowPtz();
     void StopWindowPtz();
     void ReleaseTarget(const Drag& drag);
     void ReleaseThermometry(const Drag& drag, const QPoint& pos);

@@ -99,7 +99,8 @@ void COnScreenPtzController::HandleMouseRelease(const QPoint& pos)
     SetDrag({drag.ptStart, drag.ptEnd, false});
 
     if (m_enumMode == Mode::WindowPtz) {
-        ReleaseWindowPtz(pos);
+        m_enumZone = GetZoneAt(ClampInto(pos, m_rcVideo));
+        ReleaseWindowPtz();
     } else if (m_rcVideo.isEmpty()) {
         return;
     } else if (m_enumMode == Mode::Thermometry) {
@@ -130,9 +131,14 @@ void COnScreenPtzController::StartZonePtz()
     emit SignalOnScreenPtzCtrl(m_enumZone, false, false);
 }
 
-void COnScreenPtzController::ReleaseWindowPtz(const QPoint& pos)
+void COnScreenPtzController::ReleaseHeldMove()
 {
-    m_enumZone = GetZoneAt(ClampInto(pos, m_rcVideo));
+    if (m_bWindowPtzMoving)
+        ReleaseWindowPtz();
+}
+
+void COnScreenPtzController::ReleaseWindowPtz()
+{
     // Auto pan goes on; but where it has not taken over from a direction, that one still runs.
     if (m_enumZone != Zone::AutoPan || (m_bDirectionStarted && !IsAutoPanOn(m_pPanel)))
         StopWindowPtz();
