@@ -103,7 +103,8 @@ private slots:
         key.PopupButton()->click();
         const QWidget* popup = QApplication::activePopupWidget();
         QVERIFY(popup->geometry().right() < key.PopupButton()->mapToGlobal(QPoint()).x());
-        EnterKey(popup, "Right1");
+        popup->findChild<QLineEdit*>()->setText("Right1");
+        QTest::keyClick(popup->findChild<QLineEdit*>(), Qt::Key_Return);
         QVERIFY(popup->isHidden() && key.prompt.isHidden());
         QCOMPARE(key.correct.size(), 1);
     }

@@ -7,6 +7,8 @@
 #include "ovraclient/Camera.h"
 #include "ui_StreamKeyConfigWindow.h"
 
+#include <QKeyEvent>
+
 namespace OvraPlayWindow {
 
 namespace {
@@ -64,6 +66,16 @@ void CStreamKeyConfigWindow::hideEvent(QHideEvent*)
 {
     if (m_pPopupWindow)
         m_pPopupWindow->hide();
+}
+
+void CStreamKeyConfigWindow::keyPressEvent(QKeyEvent* pEvent)
+{
+    // A surrounding dialog would press its default button, which may be another camera's.
+    const bool bReturn = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+    if (bReturn && m_pUi->m_pBtnOK->isVisible())
+        OnOKBtnClicked();
+    else
+        QFrame::keyPressEvent(pEvent);
 }
 
 void CStreamKeyConfigWindow::OnOKBtnClicked()

@@ -35,6 +35,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     void OnOKBtnClicked();
