@@ -28,6 +28,9 @@ CInstantPlaybackController::~CInstantPlaybackController()
 {
     StopObserving();
     StopInstantPlayback();
+    // The base class still signals while it is destroyed, when this part of the object is gone.
+    using Self = CInstantPlaybackController;
+    disconnect(this, &Self::SignalPlaybackEvent, this, &Self::OnOpeningOutcome);
 }
 
 bool CInstantPlaybackController::StartInstantPlayback(QWidget* pPlayWnd,
