@@ -1,8 +1,7 @@
 #include "OvraPlayWindow/controller/LiveView/LiveViewController.h"
 
-#include "Featrin/ChannelAbilities.h"
 #include "OvraPlayWindow/controller/Common/StreamKeyCheck.h"
-#include "OvraPlayWindow/controller/LiveView/CameraFacts.h"
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "OvraPlayWindow/controller/LiveView/LiveViewControllerPlugin.h"
 #include "OvraPlayWindow/controller/LiveView/PreviewCycleWrapper.h"
 #include "OvraPlayWindow/ui/Menu/LiveViewMenuMgr.h"
@@ -19,17 +18,6 @@ using Strativa::ClientController;
 using Strativa::InformationMgr;
 
 namespace {
-
-bool IsEagleEye(const ICamera& camera)
-{
-    if (camera.GetDeviceClass() == DeviceClass::EagleEye)
-        return true;
-    Featrin::ChannelInfoAbility ability;
-    unsigned int uError = 0;
-    return Featrin::ChannelInfoAbility::GetChannelInfoAbility(ability, uError, camera.GetLoginID(),
-                                                              camera.GetChannelNo())
-           && ability.bEagleEye;
-}
 
 int StreamTypeFor(const ICamera& camera, int iWanted)
 {

@@ -1,6 +1,6 @@
 #include "OvraPlayWindow/controller/LiveView/LiveViewController.h"
 
-#include "OvraPlayWindow/controller/LiveView/CameraFacts.h"
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "OvraPlayWindow/controller/LiveView/PreviewCycleWrapper.h"
 #include "Strativa/PublicClientController.h"
 

@@ -4,7 +4,7 @@
 #include "Fundix/Log.h"
 #include "Fundix/TimeUtil.h"
 #include "OvraPlayWindow/controller/Common/SnapshotDialogs.h"
-#include "OvraPlayWindow/controller/LiveView/CameraFacts.h"
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "QPX/Runtime.h"
 #include "Sonavi/PlayLocalFile.h"
 #include "Strativa/InformationMgr.h"

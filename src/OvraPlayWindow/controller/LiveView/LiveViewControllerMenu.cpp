@@ -1,7 +1,7 @@
 #include "OvraPlayWindow/controller/LiveView/LiveViewController.h"
 
 #include "Featrin/ChannelAbilities.h"
-#include "OvraPlayWindow/controller/LiveView/CameraFacts.h"
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "OvraPlayWindow/ui/Menu/LiveViewMenuMgr.h"
 #include "Sarnic/Error.h"
 #include "Strativa/PublicClientController.h"

@@ -1,6 +1,6 @@
 #include "OvraPlayWindow/controller/Playback/PlaybackAbilityManager.h"
 
-#include "Featrin/ChannelAbilities.h"
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "OvraPlayWindow/controller/Playback/PlaybackAbility.h"
 
 namespace OvraPlayWindow {
@@ -23,11 +23,7 @@ bool CPlaybackAbilityManager::IsSupportSyncPlayback(const ovraclient::CameraStru
 
 bool CPlaybackAbilityManager::GetChannelInfoFlag(const ovraclient::CameraStruct& struCamera)
 {
-    Featrin::ChannelInfoAbility ability;
-    unsigned int uError = 0;
-    return Featrin::ChannelInfoAbility::GetChannelInfoAbility(ability, uError, struCamera.nLoginID,
-                                                              struCamera.nChannelNo)
-           && ability.bEagleEye;
+    return HasEagleEyeAbility(struCamera.nLoginID, struCamera.nChannelNo);
 }
 
 } // namespace OvraPlayWindow

@@ -1,5 +1,6 @@
 #include "OvraPlayWindow/controller/Search/AbstractSearchFileController.h"
 
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "Replora/PlaybackCamera.h"
 #include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
@@ -84,7 +85,7 @@ void CAbstractSearchFileController::ShowLastError(const ovraclient::ICamera& cam
                                                   const QString& strOperation)
 {
     Strativa::InformationMgr()->ShowLastErrorInfo(ClientController()->GetErrorInfo(),
-                                                  ConvertToUnicode(camera.GetName()), strOperation,
+                                                  GetCameraName(&camera), strOperation,
                                                   Tesselkit::GetParentWindow(this));
 }
 

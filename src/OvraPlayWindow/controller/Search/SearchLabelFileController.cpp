@@ -1,7 +1,7 @@
 #include "OvraPlayWindow/controller/Search/SearchLabelFileController.h"
 
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "Strativa/InformationMgr.h"
-#include "Tesselkit/Text.h"
 #include "Tesselkit/Utility.h"
 #include "ovraclient/Camera.h"
 
@@ -40,7 +40,7 @@ uint CSearchLabelFileController::InsertLabelFile(time_t tTime, int iStreamHandle
         return InvalidIndex;
     }
     Strativa::InformationMgr()->ShowInformationAtScreenRightBottom(
-        Tesselkit::ConvertToUnicode(pCamera->GetName()) + ' ' + tr("insert label successful."),
+        GetCameraName(pCamera) + ' ' + tr("insert label successful."),
         Tesselkit::GetParentWindow(this));
     emit SignalInsertLabelFile(uIndex);
     return uIndex;

@@ -1,6 +1,6 @@
 #include "OvraPlayWindow/ui/Cell/StreamPlayWindow.h"
 
-#include "OvraPlayWindow/controller/LiveView/CameraFacts.h"
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 
 #include <QTimer>
 

@@ -1,5 +1,6 @@
 #include "OvraPlayWindow/ui/Tag/PlaybackEditTag.h"
 
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "OvraPlayWindow/controller/Search/SearchLabelFileController.h"
 #include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "OvraPlayWindow/ui/Tag/EditTagFileModel.h"
@@ -47,7 +48,7 @@ void CPlaybackEditTag::OnUpdateTitle()
 {
     QString strName;
     if (const auto* pCamera = m_pLabelController ? m_pLabelController->GetCamera() : nullptr)
-        m_strCameraName = strName = Tesselkit::ConvertToUnicode(pCamera->GetName());
+        m_strCameraName = strName = GetCameraName(pCamera);
     SetTitle(tr("Edit Tag") + (strName.isEmpty() ? QString() : '(' + strName + ')'));
 }
 

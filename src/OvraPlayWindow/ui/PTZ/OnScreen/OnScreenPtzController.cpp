@@ -65,8 +65,6 @@ void COnScreenPtzController::LeaveMode()
     AnnounceMode(false);
     if (m_enumMode == Mode::WindowPtz)
         StopWindowPtz();
-    else if (m_enumMode == Mode::EZoom)
-        ResetEZoom();
     if (m_drag.bActive) {
         SetDrag({});
         emit SignalDrawDigitalZoom({});
@@ -79,8 +77,8 @@ void COnScreenPtzController::AnnounceMode(bool bOn)
 {
     if (m_enumMode == Mode::WindowPtz && m_pMenuMgr) {
         m_pMenuMgr->SetWindowPTZControlState(bOn);
-    } else if (m_enumMode == Mode::EZoom && m_pMenuMgr) {
-        m_pMenuMgr->SetEZoomState(bOn);
+    } else if (m_enumMode == Mode::EZoom) {
+        SwitchEZoom(bOn);
     } else if (m_enumMode == Mode::Position3D && m_pPanel) {
         m_pPanel->Set3DPositionState(bOn);
     } else if (m_enumMode == Mode::ManualTrack && m_pPanel) {

@@ -135,6 +135,8 @@ private:
     bool TakesWheelAt(const QPoint& pos) const;
     bool IsLargeEnough(const OvraPlayWindow::ZoomRegion& region) const;
     QRect MapDragToFrameRect(const Drag& drag) const;
+    /// Tells the menu; switching off also brings the whole picture back.
+    void SwitchEZoom(bool bOn);
     void ReleaseEZoom(const Drag& drag);
     void ResetEZoom();
     void UpdateZoomRect();

@@ -1,5 +1,7 @@
 #include "OvraPlayWindow/ui/PTZ/OnScreen/OnScreenPtzController.h"
 
+#include "OvraPlayWindow/ui/Menu/LiveViewMenuMgr.h"
+
 #include <algorithm>
 
 using OvraPlayWindow::ZoomRegion;
@@ -70,6 +72,14 @@ QRect COnScreenPtzController::MapDragToFrameRect(const Drag& drag) const
     return {std::min(ptOrigin.x(), m_rcVideo.x() + m_rcVideo.width() - SmallestZoom),
             std::min(ptOrigin.y(), m_rcVideo.y() + m_rcVideo.height() - SmallestZoom),
             std::max(extent.x(), SmallestZoom), std::max(extent.y(), SmallestZoom)};
+}
+
+void COnScreenPtzController::SwitchEZoom(bool bOn)
+{
+    if (m_pMenuMgr)
+        m_pMenuMgr->SetEZoomState(bOn);
+    if (!bOn)
+        ResetEZoom();
 }
 
 void COnScreenPtzController::ReleaseEZoom(const Drag& drag)

@@ -1,8 +1,8 @@
 #include "OvraPlayWindow/ui/PTZ/PTZControl/PTZControl.h"
 
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
-#include "Tesselkit/Text.h"
 #include "ovraclient/Camera.h"
 
 #include <utility>
@@ -64,15 +64,12 @@ ovraclient::ICamera* CPTZControl::GetCamera() const
 
 QString CPTZControl::GetCameraName() const
 {
-    return m_pCamera ? Tesselkit::ConvertToUnicode(m_pCamera->GetName()) : QString();
+    return OvraPlayWindow::GetCameraName(m_pCamera);
 }
 
 bool CPTZControl::MayControl(ShowNoPrivilegeWay enumWay) const
 {
-    return GetCamera()
-           && Strativa::ClientController()->CheckCameraOperRight(
-               ovraclient::Right::Ptz, m_pCamera->GetID(), m_pCamera->GetName(), m_pParent,
-               enumWay);
+    return OvraPlayWindow::CheckCameraRight(ovraclient::Right::Ptz, GetCamera(), m_pParent, enumWay);
 }
 
 bool CPTZControl::SendPtzCommand(unsigned int uCode, int iAction, int iSpeed,

@@ -2,6 +2,7 @@
 
 #include "OvraPlayWindow/ui/PTZ/PTZControl/PTZControlWnd.h"
 
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "Fundix/Error.h"
 #include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
@@ -9,14 +10,10 @@
 #include "ui_PTZControl.h"
 
 using ovraclient::ICamera;
+using OvraPlayWindow::IsCloudCamera;
 namespace Error = Sarnic::Error;
 
 namespace {
-
-bool IsCloud(const ICamera& camera)
-{
-    return camera.GetDeviceType() == ovraclient::DeviceType::Cloud;
-}
 
 QString GetDeviceErrorText(unsigned int uError)
 {
@@ -44,8 +41,8 @@ bool CPTZControlWnd::SetPtzCamera(ICamera* pCamera, const std::string& strCloudS
     if (!pCamera && m_bFishEye)
         return true;
 
-    m_bEagleEye = pCamera && PtzAbility::IsEagleEye(*pCamera);
-    m_bCloudCamera = bUsable && IsCloud(*pCamera);
+    m_bEagleEye = pCamera && OvraPlayWindow::IsEagleEye(*pCamera);
+    m_bCloudCamera = bUsable && IsCloudCamera(*pCamera);
     m_pUi->m_pBtnPresetAdd->setVisible(m_bCloudCamera);
     m_pUi->m_pTabWidget->setCurrentIndex(0);
     m_control.SetCamera(pCamera);
@@ -136,7 +133,7 @@ bool CPTZControlWnd::NeedPtzAbilityFromDevice(ICamera* pCamera) const
     if (!m_bAbilityCache)
         return true;
     PtzAbilities cached;
-    return !IsCloud(*pCamera)
+    return !IsCloudCamera(*pCamera)
            && !(cached.LoadTrackFromCache(*pCamera) && cached.LoadPtzFromCache(*pCamera));
 }
 

@@ -109,17 +109,6 @@ unsigned int PtzAbilities::LoadPtzFromDevice(const ICamera& camera)
     return uError;
 }
 
-bool PtzAbility::IsEagleEye(const ICamera& camera)
-{
-    if (camera.GetDeviceClass() == ovraclient::DeviceClass::EagleEye)
-        return true;
-    ChannelInfoAbility ability;
-    unsigned int uError = 0;
-    return ChannelInfoAbility::GetChannelInfoAbility(ability, uError, camera.GetLoginID(),
-                                                     camera.GetChannelNo())
-           && ability.bEagleEye;
-}
-
 bool PtzAbility::Prefers3DControl(const ICamera& camera)
 {
     std::optional<bool> device = CachedDevice3D(camera);

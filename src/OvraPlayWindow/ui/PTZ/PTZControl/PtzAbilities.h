@@ -26,8 +26,6 @@ struct PtzAbilities
 
 namespace PtzAbility {
 
-bool IsEagleEye(const ovraclient::ICamera& camera);
-
 /// Whether the camera takes 3D steps in place of direction and zoom commands. The channel's word
 /// holds over the device's, and the outcome is cached for both.
 bool Prefers3DControl(const ovraclient::ICamera& camera);

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-// What the live view asks the client about a camera.
+// What the play window asks the client, or the device, about a camera.
 namespace OvraPlayWindow {
 
 /// Empty for null.
@@ -21,6 +21,12 @@ ovraclient::IAbstractVelquinDevice* FindVelquinDevice(const ovraclient::ICamera*
 int GetTalkChannelCount(const ovraclient::ICamera* pCamera);
 
 bool IsCloudCamera(const ovraclient::ICamera& camera);
+
+/// Asks the device whether the channel offers the panoramic view; false when it does not answer.
+bool HasEagleEyeAbility(int iLoginID, int iChannel);
+
+/// By its device's class, or else by that ability.
+bool IsEagleEye(const ovraclient::ICamera& camera);
 
 /// False for null.
 bool CheckCameraRight(

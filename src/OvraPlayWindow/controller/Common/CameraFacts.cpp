@@ -1,5 +1,6 @@
-#include "OvraPlayWindow/controller/LiveView/CameraFacts.h"
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 
+#include "Featrin/ChannelAbilities.h"
 #include "Strativa/PublicClientController.h"
 #include "Tesselkit/Text.h"
 
@@ -30,6 +31,20 @@ int GetTalkChannelCount(const ICamera* pCamera)
 bool IsCloudCamera(const ICamera& camera)
 {
     return camera.GetDeviceType() == DeviceType::Cloud;
+}
+
+bool HasEagleEyeAbility(int iLoginID, int iChannel)
+{
+    Featrin::ChannelInfoAbility ability;
+    unsigned int uError = 0;
+    return Featrin::ChannelInfoAbility::GetChannelInfoAbility(ability, uError, iLoginID, iChannel)
+           && ability.bEagleEye;
+}
+
+bool IsEagleEye(const ICamera& camera)
+{
+    return camera.GetDeviceClass() == DeviceClass::EagleEye
+           || HasEagleEyeAbility(camera.GetLoginID(), camera.GetChannelNo());
 }
 
 bool CheckCameraRight(Right enumRight, const ICamera* pCamera, QWidget* pParent,
