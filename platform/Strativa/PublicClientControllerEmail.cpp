@@ -2,8 +2,7 @@
 
 #include "Strativa/Email.h"
 #include "Strativa/EmailConfigDlg.h"
-
-#include <QPointer>
+#include "Tesselkit/ScopedDialog.h"
 
 namespace Strativa {
 
@@ -14,10 +13,7 @@ bool CPublicClientController::CheckEmailConfigEmpty() const
 
 void CPublicClientController::ShowEMailConfigWindow(QWidget* pParent)
 {
-    // The parent may go, and take the dialog with it, while the dialog is open.
-    const QPointer<CEmailConfigDlg> pDialog = new CEmailConfigDlg(pParent);
-    pDialog->exec();
-    delete pDialog;
+    Tesselkit::CScopedDialog(new CEmailConfigDlg(pParent)).Run();
 }
 
 } // namespace Strativa

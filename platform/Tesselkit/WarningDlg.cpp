@@ -2,9 +2,9 @@
 
 #include "Fundix/Journal.h"
 #include "Tesselkit/Label.h"
+#include "Tesselkit/ScopedDialog.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QStyle>
 
 namespace Tesselkit {
@@ -54,11 +54,8 @@ void CWarningDlg::ShowMessageInfo(const QString& title, const QString& text, QWi
 int CWarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWidget* parent,
                                   const QPixmap& picture)
 {
-    // Not on the stack: the parent may be deleted while the question is open.
-    const QPointer<CWarningDlg> dialog = new CWarningDlg(title, text, parent, picture);
-    const bool confirmed = dialog->exec() == Accepted;
-    delete dialog;
-    return confirmed ? Confirmed : Declined;
+    const CScopedDialog dialog(new CWarningDlg(title, text, parent, picture));
+    return dialog.Run() ? Confirmed : Declined;
 }
 
 } // namespace Tesselkit

@@ -5,9 +5,9 @@
 #include "Cartolane/ui/canvas/EMapElementNode.h"
 #include "Cartolane/ui/canvas/EMapNode.h"
 #include "Cartolane/ui/page/Cascade.h"
-#include "Cartolane/ui/page/ModalDialog.h"
 #include "Cartolane/ui/page/tree/EmapMgrModel.h"
 #include "Strativa/InformationMgr.h"
+#include "Tesselkit/ScopedDialog.h"
 #include "ui_ElectronicMap.h"
 
 #include <QGraphicsView>
@@ -61,7 +61,7 @@ void CElectronicMap::AddElements(DialogKind enumKind)
         ReportNoFreeElement(enumKind);
         return;
     }
-    CModalDialog<CEMapAddElement> dialog(enumKind, this);
+    const Tesselkit::CScopedDialog dialog(new CEMapAddElement(enumKind, this));
     dialog->SetTitle(kind.hotspotKind ? tr("Add Hotspot") : tr("Add HotRegion"));
     if (!dialog->FillElementTable(m_pEmapMgrModel, m_miCurrent, {})) {
         ReportNoFreeElement(enumKind);

@@ -3,9 +3,9 @@
 #include "Cartolane/ui/canvas/EMapAddElement.h"
 #include "Cartolane/ui/canvas/HotspotNode.h"
 #include "Cartolane/ui/canvas/HotzoneNode.h"
-#include "Cartolane/ui/page/ModalDialog.h"
 #include "Cartolane/ui/page/tree/EmapMgrModel.h"
 #include "Cartolane/ui/preview/EMapPreviewMgr.h"
+#include "Tesselkit/ScopedDialog.h"
 #include "Tesselkit/WarningDlg.h"
 
 #include <QGuiApplication>
@@ -68,7 +68,7 @@ void CElectronicMap::OnModifyElement()
     const PickedElement element = Pick(*pItem);
     const ElementInfoStruct before{element.nBoundID, element.strName, pItem->GetColor(),
                                    pItem->GetIconIndex()};
-    CModalDialog<CEMapAddElement> dialog(element.pKind->enumDialogKind, this);
+    const Tesselkit::CScopedDialog dialog(new CEMapAddElement(element.pKind->enumDialogKind, this));
     if (!PrepareModifyDialog(*dialog, *pItem))
         return;
     SaveLayout();

@@ -3,10 +3,10 @@
 #include "Cartolane/data/EmapMgrInterface.h"
 #include "Cartolane/ui/canvas/EMapAddMap.h"
 #include "Cartolane/ui/canvas/MapPicture.h"
-#include "Cartolane/ui/page/ModalDialog.h"
 #include "Cartolane/ui/page/tree/EmapMgrModel.h"
 #include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
+#include "Tesselkit/ScopedDialog.h"
 #include "Tesselkit/Text.h"
 #include "Tesselkit/WarningDlg.h"
 
@@ -25,7 +25,7 @@ void CElectronicMap::OnBtnAddMapClicked()
         return;
     const ID idGroup = m_miCurrent.data(Strativa::AreaIDRole).toUInt();
     const std::string strGroupName = GetCurrentGroupName();
-    CModalDialog<CEMapAddMap> dialog(this);
+    const Tesselkit::CScopedDialog dialog(new CEMapAddMap(this));
     if (!dialog.Run())
         return;
 
@@ -45,7 +45,7 @@ void CElectronicMap::OnBtnModifyMapClicked()
     if (!CheckEditRight() || !CEmapMgrInterface::GetEmapInfo(m_nCurrentEmapID, &info))
         return;
     const CMapEdit edit = BeginEdit();
-    CModalDialog<CEMapAddMap> dialog(this);
+    const Tesselkit::CScopedDialog dialog(new CEMapAddMap(this));
     dialog->SetMapName(ConvertToUnicode(info.Name));
     dialog->SetFilePath(ConvertToUnicode(info.MapFilePath));
     if (!dialog.Run())

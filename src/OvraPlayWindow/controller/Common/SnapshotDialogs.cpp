@@ -1,12 +1,12 @@
 #include "OvraPlayWindow/controller/Common/SnapshotDialogs.h"
 
 #include "OvraPlayWindow/ui/Dialog/CustomCaptureDialog.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
 #include "Strativa/SendEmailDlg.h"
 #include "Tesselkit/PrintCaptureDialog.h"
 #include "Tesselkit/RegExpValidator.h"
+#include "Tesselkit/ScopedDialog.h"
 #include "Tesselkit/Text.h"
 #include "Tesselkit/WarningDlg.h"
 
@@ -29,13 +29,13 @@ std::optional<std::string> CSnapshotDialogs::Rename(QWidget* pParent, const QStr
 {
     const QString strName = ConvertToUnicode(strPath.substr(strPath.find_last_of("/\\") + 1));
 
-    const CScopedDialog pDialog(new CCustomCaptureDialog(pParent));
+    const Tesselkit::CScopedDialog pDialog(new CCustomCaptureDialog(pParent));
     pDialog->SetTitle(strTitle);
     pDialog->SetName(strName);
     pDialog->SetValidator(
         new Tesselkit::CRegExpValidator(CCustomCaptureDialog::MaxNameLength, pDialog));
     pDialog->SetImage(ConvertToUnicode(strPath), strName);
-    if (pDialog->exec() != QDialog::Accepted || !pDialog)
+    if (!pDialog.Run())
         return std::nullopt;
     return Tesselkit::ConvertFromUnicode(pDialog->GetImagePath());
 }
@@ -67,7 +67,7 @@ bool CSnapshotDialogs::Email(QWidget* pParent, const std::string& strCameraName,
             return false;
     }
 
-    const CScopedDialog pDialog(
+    const Tesselkit::CScopedDialog pDialog(
         new Strativa::CSendEmailDlg(pParent, {strFile}, tr("Email Snapshot"), strBody));
     pDialog->exec();
     return true;
@@ -76,7 +76,7 @@ bool CSnapshotDialogs::Email(QWidget* pParent, const std::string& strCameraName,
 void CSnapshotDialogs::Print(QWidget* pParent, const std::string& strCameraName,
                              const std::string& strPath, const QDateTime& dtTaken)
 {
-    const CScopedDialog pDialog(new Tesselkit::CPrintCaptureDialog(pParent));
+    const Tesselkit::CScopedDialog pDialog(new Tesselkit::CPrintCaptureDialog(pParent));
     pDialog->SetName(ConvertToUnicode(strCameraName));
     pDialog->SetPixmapPath(ConvertToUnicode(strPath));
     pDialog->SetTime(dtTaken.toString(TimeFormat));

@@ -1,7 +1,7 @@
 #include "OvraPlayWindow/controller/LiveView/LiveViewController.h"
 
-#include "OvraPlayWindow/controller/Common/StreamKeyCheck.h"
 #include "OvraPlayWindow/controller/Common/CameraFacts.h"
+#include "OvraPlayWindow/controller/Common/StreamKeyCheck.h"
 #include "OvraPlayWindow/controller/LiveView/LiveViewControllerPlugin.h"
 #include "OvraPlayWindow/controller/LiveView/PreviewCycleWrapper.h"
 #include "OvraPlayWindow/ui/Menu/LiveViewMenuMgr.h"

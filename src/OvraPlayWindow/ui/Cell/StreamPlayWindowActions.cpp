@@ -2,7 +2,7 @@
 
 #include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "OvraPlayWindow/ui/Menu/PlaybackMenuManager.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
+#include "Tesselkit/ScopedDialog.h"
 #include "Tesselkit/WarningExDlg.h"
 
 using namespace OvraPlayWindow;
@@ -189,7 +189,7 @@ bool CStreamPlayWindow::CheckFishEyeAndEagle()
 {
     if (IsSupportFishEyeAndEagle())
         return true;
-    const CScopedDialog pWarning(new Tesselkit::CWarningExDlg(this, true, QPixmap()));
+    const Tesselkit::CScopedDialog pWarning(new Tesselkit::CWarningExDlg(this, true, QPixmap()));
     pWarning->exec();
     return false;
 }

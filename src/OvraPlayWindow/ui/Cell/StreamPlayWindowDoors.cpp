@@ -3,10 +3,10 @@
 #include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "OvraPlayWindow/ui/Bar/StreamPlayStateBarSupportTimeSlider.h"
 #include "OvraPlayWindow/ui/Dialog/LinkageAccessPoint.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "Sarnic/SarnicSDK.h"
 #include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
+#include "Tesselkit/ScopedDialog.h"
 
 using namespace ovraclient;
 using namespace OvraPlayWindow;
@@ -148,7 +148,7 @@ void CStreamPlayWindow::ConfigureLinkageAccessPoint()
     if (!pCamera)
         return;
 
-    const CScopedDialog pDialog(new CLinkageAccessPoint(this));
+    const Tesselkit::CScopedDialog pDialog(new CLinkageAccessPoint(this));
     if (pCamera->GetLinkedDoorID() != InvalidID)
         pDialog->SetAccessPointID(pCamera->GetLinkedDoorID());
     if (pDialog->exec() != QDialog::Accepted || !pDialog)

@@ -1,7 +1,7 @@
 #include "OvraPlayWindow/ui/Cell/StreamPlayWindow.h"
 
-#include "OvraPlayWindow/controller/Common/StreamKeyCheck.h"
 #include "OvraPlayWindow/controller/Common/CameraFacts.h"
+#include "OvraPlayWindow/controller/Common/StreamKeyCheck.h"
 #include "OvraPlayWindow/controller/LiveView/LiveViewPlaybackPlugin.h"
 #include "OvraPlayWindow/ui/Bar/LiveViewEventTip.h"
 #include "OvraPlayWindow/ui/Bar/StreamPlayStateBar.h"

@@ -5,10 +5,10 @@
 #include "OvraPlayWindow/controller/Playback/PlaybackAbilityManager.h"
 #include "OvraPlayWindow/ui/Draw/DigitalZoomDelegate.h"
 #include "OvraPlayWindow/ui/Menu/PlaybackMenuManager.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "OvraPlayWindow/ui/Playback/SyncPlaybackCoordinator.h"
 #include "Replora/PlaybackCamera.h"
 #include "Strativa/PublicClientController.h"
+#include "Tesselkit/ScopedDialog.h"
 #include "Tesselkit/Utility.h"
 #include "Tesselkit/WarningExDlg.h"
 
@@ -249,7 +249,7 @@ void CBasePlaybackDisplayWnd::EmailSnapshot(Controller& controller)
 void CBasePlaybackDisplayWnd::SwitchPanoramicView(Controller& controller)
 {
     if (!IsSupportFishEyeAndEagle()) {
-        CScopedDialog(new Tesselkit::CWarningExDlg(this, true, QPixmap()))->exec();
+        Tesselkit::CScopedDialog(new Tesselkit::CWarningExDlg(this, true, QPixmap()))->exec();
         return;
     }
     m_bEagleEye = controller.IsEagleEyeEnabled();

@@ -1,10 +1,10 @@
 #include "OvraPlayWindow/controller/Playback/BaseCameraWithSearchController.h"
 #include "OvraPlayWindow/controller/Search/SearchLabelFileController.h"
 #include "OvraPlayWindow/ui/Menu/PlaybackMenuManager.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "OvraPlayWindow/ui/Playback/BasePlaybackDisplayWnd.h"
 #include "OvraPlayWindow/ui/Tag/PlaybackEditTag.h"
 #include "OvraPlayWindow/ui/Tag/TagTime.h"
+#include "Tesselkit/ScopedDialog.h"
 #include "Tesselkit/TagEditDialog.h"
 #include "Tesselkit/Text.h"
 
@@ -34,7 +34,7 @@ void CBasePlaybackDisplayWnd::AddCustomTag(Controller& controller)
     const bool bWasPaused = controller.IsPause();
     controller.Pause(true);
 
-    CScopedDialog pDialog(new Tesselkit::CTagEditDialog(this));
+    Tesselkit::CScopedDialog pDialog(new Tesselkit::CTagEditDialog(this));
     pDialog->SetTitle(tr("Add Custom Tag"));
     pDialog->SetTagTime(TagTime::ToText(controller.GetOSDTime()));
     connect(pDialog, &Tesselkit::CTagEditDialog::SignalSaveInput, this,

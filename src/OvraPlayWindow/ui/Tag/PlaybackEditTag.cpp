@@ -2,10 +2,10 @@
 
 #include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "OvraPlayWindow/controller/Search/SearchLabelFileController.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "OvraPlayWindow/ui/Tag/EditTagFileModel.h"
 #include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
+#include "Tesselkit/ScopedDialog.h"
 #include "Tesselkit/TagEditDialog.h"
 #include "Tesselkit/Text.h"
 #include "ovraclient/Camera.h"
@@ -75,7 +75,7 @@ void CPlaybackEditTag::AskForName(int iRow)
     const auto textOf = [&](FileModelColumn enumKey) {
         return m_pModel->index(iRow, m_pModel->GetColumnByKey(enumKey)).data().toString();
     };
-    CScopedDialog pDialog(new Tesselkit::CTagEditDialog(this));
+    Tesselkit::CScopedDialog pDialog(new Tesselkit::CTagEditDialog(this));
     pDialog->SetTagTime(textOf(ColumnTime));
     pDialog->SetInputText(textOf(ColumnTagName));
     connect(pDialog, &Tesselkit::CTagEditDialog::SignalSaveInput, this,

@@ -69,7 +69,8 @@ QString CPTZControl::GetCameraName() const
 
 bool CPTZControl::MayControl(ShowNoPrivilegeWay enumWay) const
 {
-    return OvraPlayWindow::CheckCameraRight(ovraclient::Right::Ptz, GetCamera(), m_pParent, enumWay);
+    return OvraPlayWindow::CheckCameraRight(ovraclient::Right::Ptz, GetCamera(), m_pParent,
+                                            enumWay);
 }
 
 bool CPTZControl::SendPtzCommand(unsigned int uCode, int iAction, int iSpeed,

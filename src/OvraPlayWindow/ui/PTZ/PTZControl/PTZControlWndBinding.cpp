@@ -2,8 +2,8 @@
 
 #include "OvraPlayWindow/ui/PTZ/PTZControl/PTZControlWnd.h"
 
-#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "Fundix/Error.h"
+#include "OvraPlayWindow/controller/Common/CameraFacts.h"
 #include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
 #include "ovraclient/Camera.h"

@@ -3,8 +3,8 @@
 #include "OvraPlayWindow/ui/PTZ/PTZControl/PTZControlWnd.h"
 
 #include "OvraPlayWindow/ui/PTZ/PTZControl/PatrolPointDlg.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "Strativa/InformationMgr.h"
+#include "Tesselkit/ScopedDialog.h"
 #include "ui_PTZControl.h"
 
 #include <algorithm>
@@ -137,7 +137,7 @@ void CPTZControlWnd::FillPatrolPointDialog(CPatrolPointDlg& dialog) const
 
 bool CPTZControlWnd::AskPatrolPoint(const QString& strTitle, PatrolPoint& point)
 {
-    const CScopedDialog pDialog(new CPatrolPointDlg(this));
+    const Tesselkit::CScopedDialog pDialog(new CPatrolPointDlg(this));
     pDialog->SetTitle(strTitle);
     FillPatrolPointDialog(*pDialog);
     pDialog->SetValues({point.iPreset, point.iDwell, point.iSpeed});

@@ -5,8 +5,8 @@
 #include "Fundix/Error.h"
 #include "Fundix/StringUtil.h"
 #include "OvraPlayWindow/ui/PTZ/PTZControl/InputPresetInfoDlg.h"
-#include "OvraPlayWindow/ui/PTZ/PTZControl/ScopedDialog.h"
 #include "Strativa/InformationMgr.h"
+#include "Tesselkit/ScopedDialog.h"
 #include "Tesselkit/Text.h"
 #include "Tesselkit/ToolTip.h"
 #include "ui_PTZControl.h"
@@ -38,7 +38,7 @@ void CPTZControlWnd::OnClickBtnPresetEdit()
     if (!m_bFishEye && (!GetPtzCamera() || iRow < 0))
         return;
 
-    const CScopedDialog pDialog(new CInputPresetInfoDlg(this, m_bFishEye));
+    const Tesselkit::CScopedDialog pDialog(new CInputPresetInfoDlg(this, m_bFishEye));
     const bool bExists =
         !m_bFishEye && (m_bCloudCamera || !m_control.GetCameraPresetName(iRow + 1).isEmpty());
     pDialog->SetTitle(bExists ? tr("Modify Preset") : tr("Add Preset"));
@@ -96,7 +96,7 @@ void CPTZControlWnd::OnClickBtnPresetAdd()
 {
     if (!IsOperable())
         return;
-    const CScopedDialog pDialog(new CInputPresetInfoDlg(this, false));
+    const Tesselkit::CScopedDialog pDialog(new CInputPresetInfoDlg(this, false));
     pDialog->SetTitle(tr("Add Preset"));
     connect(pDialog, &CInputPresetInfoDlg::ClickedOKSig, this, &CPTZControlWnd::OnAddPreset);
     connect(this, &CPTZControlWnd::ClosePresetDlg, pDialog, &QDialog::accept);
