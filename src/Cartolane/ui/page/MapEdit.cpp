@@ -33,6 +33,13 @@ constexpr LogType HotspotLogTypes[] = {LogType::HotspotAdded, LogType::HotspotMo
 constexpr LogType HotzoneLogTypes[] = {LogType::HotZoneAdded, LogType::HotZoneModified,
                                        LogType::HotZoneDeleted};
 
+/// The map that was chosen may have gone while the dialog was open. A hot zone to its id would lead
+/// to the next map that gets that id.
+bool LeadsNowhere(const ElementKindInfo& kind, const ElementInfoStruct& info)
+{
+    return !kind.hotspotKind && !Data::GetEmapById(info.nElementID);
+}
+
 } // namespace
 
 CMapEdit::CMapEdit(int nEmapID, std::string strGroupName)
@@ -49,7 +56,7 @@ bool CMapEdit::IsMapAlive() const
 bool CMapEdit::Add(const ElementKindInfo& kind, const ElementInfoStruct& info,
                    const QPoint& ptPos) const
 {
-    if (!IsMapAlive())
+    if (!IsMapAlive() || LeadsNowhere(kind, info))
         return false;
     const bool bAdded =
         kind.hotspotKind
@@ -65,7 +72,7 @@ bool CMapEdit::Add(const ElementKindInfo& kind, const ElementInfoStruct& info,
 
 int CMapEdit::Modify(const PickedElement& element, const ElementInfoStruct& info) const
 {
-    if (!IsMapAlive())
+    if (!IsMapAlive() || LeadsNowhere(*element.pKind, info))
         return NoID;
     int nID = NoID;
     if (info.nElementID != element.nBoundID)

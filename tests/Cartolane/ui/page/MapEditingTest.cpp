@@ -385,6 +385,31 @@ private slots:
         QVERIFY(Log().isEmpty());
     }
 
+    void noHotZoneLeadsToAMapDeletedUnderTheDialog_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("add") << QByteArray("m_pBtnAddHotRegion");
+        QTest::newRow("re-bind") << QByteArray("m_pBtnModify");
+    }
+
+    void noHotZoneLeadsToAMapDeletedUnderTheDialog()
+    {
+        QFETCH(QByteArray, button);
+        m_page->AddEmap(3, "Shed");
+        m_page->Open();
+        m_page->ToggleMode();
+        m_page->ClickItem("To depot");
+        m_page->Press(button, [this](QWidget* pDialog) {
+            m_page->Run("delete group 3");
+            m_page->Settle();
+            ChooseElements({"Shed"})(pDialog);
+        });
+        m_page->Settle();
+        QCOMPARE(QueryFile("SELECT AssociatedEMapID FROM HotZone;"), QStringList("2"));
+        QCOMPARE(m_page->Items(), QStringList({"Entrance", "Gate", "Lobby", "To depot"}));
+        QVERIFY(Log().isEmpty());
+    }
+
     void pageDestroyedUnderADialog_data() { refusedWriteChangesNothing_data(); }
 
     void pageDestroyedUnderADialog()
