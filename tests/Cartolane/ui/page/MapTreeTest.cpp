@@ -169,6 +169,21 @@ private slots:
         QCOMPARE(Raise("camera 4"), QList{iHotspot});
     }
 
+    void AResourceThatArrivesAfterItsHotspotRaisesItsAlarms()
+    {
+        m_site->AddEmap(1);
+        m_tree.reset();
+        ExecuteOnFile("INSERT INTO HotSpot (ID, Name, LocationEmapID, EntityID, Type) "
+                      "VALUES (7, 'Porch', 1, 9, 0);");
+        QVERIFY(m_site->Restart());
+        m_tree.emplace(m_site->Groups());
+
+        m_site->Run("add camera 9 Porch device=1 group=1");
+        m_site->Settle();
+        QCOMPARE(m_tree->FindCameraIndex(9).data(HotspotIDRole), QVariant(7u));
+        QCOMPARE(Raise("camera 9"), QList<int>{7});
+    }
+
     void AMapIsLinkedWhileAnyHotZoneLeadsToIt()
     {
         for (ID idGroup : {1, 2, 3})

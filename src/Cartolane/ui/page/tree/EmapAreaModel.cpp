@@ -13,25 +13,6 @@ namespace Cartolane {
 
 namespace {
 
-struct KindSignals
-{
-    HotSpotKind enumKind;
-    void (CEmapModel::*added)(uint, uint);
-    void (CEmapModel::*deleted)(uint, uint);
-};
-
-constexpr KindSignals SignalsOfKinds[] = {
-    {HotSpotKind::Camera, &CEmapModel::SignalCameraHotspotAdded,
-     &CEmapModel::SignalCameraHotspotDeleted},
-    {HotSpotKind::AlarmInput, &CEmapModel::SignalAlarmInHotspotAdded,
-     &CEmapModel::SignalAlarmInHotspotDeleted},
-    {HotSpotKind::Region, &CEmapModel::SignalRegionHotspotAdded,
-     &CEmapModel::SignalRegionHotspotDeleted},
-    {HotSpotKind::Door, &CEmapModel::SignalDoorHotspotAdded, &CEmapModel::SignalDoorHotspotDeleted},
-    {HotSpotKind::AlarmOutput, &CEmapModel::SignalAlarmOutHotspotAdded,
-     &CEmapModel::SignalAlarmOutHotspotDeleted},
-};
-
 void RegisterForAlarms(const CHotSpot& hotspot, uint uEmapID, const ovraclient::IElement& element)
 {
     CHotspotAlarmListener* pListener = CHotspotAlarmListener::Instance();
@@ -81,16 +62,33 @@ CEmapAreaModel::CEmapAreaModel(const Strativa::LogicNodeParam& param,
     : CAreaModel(param, pGroupMgr, uAreaID, pFactory, pParent),
       m_pEmapModel(new CEmapModel(pGroupMgr, uAreaID, this))
 {
-    for (const KindSignals& kind : SignalsOfKinds) {
-        connect(m_pEmapModel, kind.added, this, [this, &kind](uint uHotspotID, uint uEmapID) {
-            OnHotspotAdded(kind.enumKind, uHotspotID, uEmapID);
-        });
-        connect(m_pEmapModel, kind.deleted, this, [this, &kind](uint uHotspotID, uint uEmapID) {
-            OnHotspotDeleted(kind.enumKind, uHotspotID, uEmapID);
-        });
-    }
+    ConnectHotspotSignals();
     InsertModel(0, m_pEmapModel);
     InitHotspotMarks();
+
+    // A stored hotspot may be older than the row of its resource.
+    for (HotSpotKind enumKind : AllHotSpotKinds) {
+        connect(GetChildListModel(enumKind), &CElementListModel::rowsInserted, this,
+                &CEmapAreaModel::InitHotspotMarks);
+    }
+}
+
+void CEmapAreaModel::ConnectHotspotSignals()
+{
+    using Area = CEmapAreaModel;
+    const auto follow = [this](auto signal, auto slot) {
+        connect(m_pEmapModel, signal, this, slot);
+    };
+    follow(&CEmapModel::SignalCameraHotspotAdded, &Area::OnCameraHotspotAdded);
+    follow(&CEmapModel::SignalCameraHotspotDeleted, &Area::OnCameraHotspotDeleted);
+    follow(&CEmapModel::SignalAlarmInHotspotAdded, &Area::OnAlarmInHotspotAdded);
+    follow(&CEmapModel::SignalAlarmInHotspotDeleted, &Area::OnAlarmInHotspotDeleted);
+    follow(&CEmapModel::SignalRegionHotspotAdded, &Area::OnRegionHotspotAdded);
+    follow(&CEmapModel::SignalRegionHotspotDeleted, &Area::OnRegionHotspotDeleted);
+    follow(&CEmapModel::SignalDoorHotspotAdded, &Area::OnDoorHotspotAdded);
+    follow(&CEmapModel::SignalDoorHotspotDeleted, &Area::OnDoorHotspotDeleted);
+    follow(&CEmapModel::SignalAlarmOutHotspotAdded, &Area::OnAlarmOutHotspotAdded);
+    follow(&CEmapModel::SignalAlarmOutHotspotDeleted, &Area::OnAlarmOutHotspotDeleted);
 }
 
 void CEmapAreaModel::AddEmapItem(int nEmapID)
@@ -144,6 +142,56 @@ bool CEmapAreaModel::HasElementWithoutHotspot(HotSpotKind enumKind) const
             return true;
     }
     return false;
+}
+
+void CEmapAreaModel::OnCameraHotspotAdded(uint uHotspotID, uint uEmapID)
+{
+    OnHotspotAdded(HotSpotKind::Camera, uHotspotID, uEmapID);
+}
+
+void CEmapAreaModel::OnCameraHotspotDeleted(uint uHotspotID, uint uEmapID)
+{
+    OnHotspotDeleted(HotSpotKind::Camera, uHotspotID, uEmapID);
+}
+
+void CEmapAreaModel::OnAlarmInHotspotAdded(uint uHotspotID, uint uEmapID)
+{
+    OnHotspotAdded(HotSpotKind::AlarmInput, uHotspotID, uEmapID);
+}
+
+void CEmapAreaModel::OnAlarmInHotspotDeleted(uint uHotspotID, uint uEmapID)
+{
+    OnHotspotDeleted(HotSpotKind::AlarmInput, uHotspotID, uEmapID);
+}
+
+void CEmapAreaModel::OnRegionHotspotAdded(uint uHotspotID, uint uEmapID)
+{
+    OnHotspotAdded(HotSpotKind::Region, uHotspotID, uEmapID);
+}
+
+void CEmapAreaModel::OnRegionHotspotDeleted(uint uHotspotID, uint uEmapID)
+{
+    OnHotspotDeleted(HotSpotKind::Region, uHotspotID, uEmapID);
+}
+
+void CEmapAreaModel::OnDoorHotspotAdded(uint uHotspotID, uint uEmapID)
+{
+    OnHotspotAdded(HotSpotKind::Door, uHotspotID, uEmapID);
+}
+
+void CEmapAreaModel::OnDoorHotspotDeleted(uint uHotspotID, uint uEmapID)
+{
+    OnHotspotDeleted(HotSpotKind::Door, uHotspotID, uEmapID);
+}
+
+void CEmapAreaModel::OnAlarmOutHotspotAdded(uint uHotspotID, uint uEmapID)
+{
+    OnHotspotAdded(HotSpotKind::AlarmOutput, uHotspotID, uEmapID);
+}
+
+void CEmapAreaModel::OnAlarmOutHotspotDeleted(uint uHotspotID, uint uEmapID)
+{
+    OnHotspotDeleted(HotSpotKind::AlarmOutput, uHotspotID, uEmapID);
 }
 
 void CEmapAreaModel::OnHotspotAdded(HotSpotKind enumKind, uint uHotspotID, uint uEmapID)

@@ -34,6 +34,18 @@ public:
     bool HasElementWithoutHotspot(HotSpotKind enumKind) const;
 
 private:
+    void ConnectHotspotSignals();
+    void OnCameraHotspotAdded(uint uHotspotID, uint uEmapID);
+    void OnCameraHotspotDeleted(uint uHotspotID, uint uEmapID);
+    void OnAlarmInHotspotAdded(uint uHotspotID, uint uEmapID);
+    void OnAlarmInHotspotDeleted(uint uHotspotID, uint uEmapID);
+    void OnRegionHotspotAdded(uint uHotspotID, uint uEmapID);
+    void OnRegionHotspotDeleted(uint uHotspotID, uint uEmapID);
+    void OnDoorHotspotAdded(uint uHotspotID, uint uEmapID);
+    void OnDoorHotspotDeleted(uint uHotspotID, uint uEmapID);
+    void OnAlarmOutHotspotAdded(uint uHotspotID, uint uEmapID);
+    void OnAlarmOutHotspotDeleted(uint uHotspotID, uint uEmapID);
+
     void OnHotspotAdded(HotSpotKind enumKind, uint uHotspotID, uint uEmapID);
     void OnHotspotDeleted(HotSpotKind enumKind, uint uHotspotID, uint uEmapID);
     void TakeUpHotspot(const CHotSpot& hotspot, uint uEmapID);
