@@ -39,8 +39,8 @@ void CEMapAddElement::SetColorAndIcon(const QColor& color, int iIconIndex)
     m_iIconIndex = iIconIndex;
     int iColorIndex = 0;
     ConvertElementColor(iColorIndex, m_color, false);
-    m_pUi->m_pComboBoxIcon->setCurrentIndex(m_pUi->m_pComboBoxIcon->findData(iIconIndex));
-    m_pUi->m_pcomboBoxColor->setCurrentIndex(iColorIndex);
+    m_ui->m_pComboBoxIcon->setCurrentIndex(m_ui->m_pComboBoxIcon->findData(iIconIndex));
+    m_ui->m_pcomboBoxColor->setCurrentIndex(iColorIndex);
 }
 
 bool CEMapAddElement::SetModifyElement(uint uElementID, const QString& strName)
@@ -54,14 +54,14 @@ bool CEMapAddElement::SetModifyElement(uint uElementID, const QString& strName)
     m_strElementName = strName;
     OnTableClicked(listRows.first());
     ShowModifyWidgets(true);
-    m_pUi->m_pTable->setCurrentIndex(listRows.first());
-    m_pUi->m_pEditName->setFocus();
+    m_ui->m_pTable->setCurrentIndex(listRows.first());
+    m_ui->m_pEditName->setFocus();
     return true;
 }
 
 QString CEMapAddElement::GetName() const
 {
-    return m_pUi->m_pEditName->text();
+    return m_ui->m_pEditName->text();
 }
 
 uint CEMapAddElement::GetElementID(int iRow) const
@@ -82,7 +82,7 @@ void CEMapAddElement::OnTableClicked(const QModelIndex& index)
         m_pTableModel->item(iRow, ElementColumn)
             ->setCheckState(iRow == index.row() ? Qt::Checked : Qt::Unchecked);
     }
-    m_pUi->m_pEditName->setText(index.row() == m_modifiedRow ? m_strElementName
+    m_ui->m_pEditName->setText(index.row() == m_modifiedRow ? m_strElementName
                                                              : index.data().toString());
 }
 
@@ -120,7 +120,7 @@ void CEMapAddElement::OnIconChanged(int iIndex)
 {
     if (iIndex < 0)
         return;
-    m_iIconIndex = m_pUi->m_pComboBoxIcon->itemData(iIndex).toInt();
+    m_iIconIndex = m_ui->m_pComboBoxIcon->itemData(iIndex).toInt();
     if (m_modifiedRow)
         emit SingalElementIconChange(m_kind.enumDialogKind, m_iIconIndex);
 }
@@ -172,7 +172,7 @@ bool CEMapAddElement::ConfirmModification()
 {
     if (!GetName().trimmed().isEmpty())
         return true;
-    Tesselkit::CToolTip::ShowAtInput(m_pUi->m_pEditName, tr("Name cannot be empty."));
+    Tesselkit::CToolTip::ShowAtInput(m_ui->m_pEditName, tr("Name cannot be empty."));
     return false;
 }
 

@@ -103,7 +103,7 @@ private:
     bool ConfirmAddition();
     bool ConfirmModification();
 
-    const std::unique_ptr<Ui::CEMapAddElementClass> m_pUi;
+    const std::unique_ptr<Ui::CEMapAddElementClass> m_ui;
     const ElementKindInfo& m_kind;
     QStandardItemModel* const m_pTableModel;
     QMap<uint, ElementInfoStruct> m_mapElements;

@@ -48,40 +48,40 @@ QStandardItem* CreateChoiceItem(const QList<CMultiPairData>& listChoices)
 
 CEMapAddElement::CEMapAddElement(DialogKind enumKind, QWidget* pParent)
     : CBaseDialogWithBottom(pParent),
-      m_pUi(std::make_unique<Ui::CEMapAddElementClass>()),
+      m_ui(std::make_unique<Ui::CEMapAddElementClass>()),
       m_kind(KindOfDialog(enumKind)),
       m_pTableModel(new QStandardItemModel(0, ColumnCount, this)),
       m_color(ColorAt(0)),
       m_iIconIndex(m_kind.vcIcons.front().iCode)
 {
-    m_pUi->setupUi(GetSetUpUiWidget());
+    m_ui->setupUi(GetSetUpUiWidget());
     SetCloseBtnVisible(true);
     SetUpTexts();
     SetUpChoices();
     SetUpTable();
     ShowModifyWidgets(false);
     resize(DialogSize);
-    m_pUi->m_pEditName->setValidator(new Tesselkit::CRegExpValidator(MaxNameBytes, this));
+    m_ui->m_pEditName->setValidator(new Tesselkit::CRegExpValidator(MaxNameBytes, this));
 
     using Self = CEMapAddElement;
     using Tesselkit::CTableView;
     const auto currentIndexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
     ReConnect(GetConfirmBtn(), this, &Self::OnClickedOKBtn);
-    connect(m_pUi->m_pTable, &CTableView::SignalClicked, this, &Self::OnTableClicked);
-    connect(m_pUi->m_pTable, &CTableView::SignalEditingFinished, this, &Self::OnEditingFinished);
-    connect(m_pUi->m_pTable, &CTableView::SignalComboBoxTextChanged, this,
+    connect(m_ui->m_pTable, &CTableView::SignalClicked, this, &Self::OnTableClicked);
+    connect(m_ui->m_pTable, &CTableView::SignalEditingFinished, this, &Self::OnEditingFinished);
+    connect(m_ui->m_pTable, &CTableView::SignalComboBoxTextChanged, this,
             &Self::OnComboBoxTextChanged);
     connect(m_pTableModel, &QStandardItemModel::itemChanged, this, &Self::OnItemChanged);
-    connect(m_pUi->m_pcomboBoxColor, currentIndexChanged, this, &Self::OnColorChanged);
-    connect(m_pUi->m_pComboBoxIcon, currentIndexChanged, this, &Self::OnIconChanged);
-    connect(m_pUi->m_pEditName, &Tesselkit::CValidateLineEdit::SignalTextChanged, this,
+    connect(m_ui->m_pcomboBoxColor, currentIndexChanged, this, &Self::OnColorChanged);
+    connect(m_ui->m_pComboBoxIcon, currentIndexChanged, this, &Self::OnIconChanged);
+    connect(m_ui->m_pEditName, &Tesselkit::CValidateLineEdit::SignalTextChanged, this,
             &Self::OnElementNameChanged);
 }
 
 CEMapAddElement::~CEMapAddElement()
 {
     // An editor that is still open would report its text while the widgets are torn down.
-    m_pUi->m_pTable->disconnect(this);
+    m_ui->m_pTable->disconnect(this);
     m_pTableModel->disconnect(this);
 }
 
@@ -130,10 +130,10 @@ void CEMapAddElement::SetUpTexts()
 {
     const KindTexts texts = GetKindTexts();
     const bool bZone = m_kind.enumDialogKind == HotRegionDialog;
-    m_pUi->m_pLabelInfo->setText(texts.strElementLabel);
-    m_pUi->m_pLabelName->setText(bZone ? tr("HotRegion Name:") : tr("Hotspot Name:"));
-    m_pUi->m_plabelColor->setText(bZone ? tr("HotRegion Color:") : tr("Hotspot Color:"));
-    m_pUi->m_plabelIcon->setText(bZone ? tr("HotRegion Icon:") : tr("Hotspot Icon:"));
+    m_ui->m_pLabelInfo->setText(texts.strElementLabel);
+    m_ui->m_pLabelName->setText(bZone ? tr("HotRegion Name:") : tr("Hotspot Name:"));
+    m_ui->m_plabelColor->setText(bZone ? tr("HotRegion Color:") : tr("Hotspot Color:"));
+    m_ui->m_plabelIcon->setText(bZone ? tr("HotRegion Icon:") : tr("Hotspot Icon:"));
     m_pTableModel->setHorizontalHeaderLabels({
         texts.strElementHeader,
         bZone ? tr("HotRegion Name") : tr("Hotspot Name"),
@@ -151,7 +151,7 @@ void CEMapAddElement::SetUpChoices()
         choice.SetData(Qt::DisplayRole, strText);
         choice.SetData(Qt::DecorationRole, icon);
         m_listColorChoices.append(choice);
-        m_pUi->m_pcomboBoxColor->addItem(icon, strText);
+        m_ui->m_pcomboBoxColor->addItem(icon, strText);
     }
     for (const auto& [iCode, szSmallPicture] : m_kind.vcIcons) {
         const QIcon icon(szSmallPicture);
@@ -159,7 +159,7 @@ void CEMapAddElement::SetUpChoices()
         choice.SetData(Qt::DecorationRole, icon);
         choice.SetData(ValueRole, iCode);
         m_listIconChoices.append(choice);
-        m_pUi->m_pComboBoxIcon->addItem(icon, QString(), iCode);
+        m_ui->m_pComboBoxIcon->addItem(icon, QString(), iCode);
     }
 }
 
@@ -173,7 +173,7 @@ void CEMapAddElement::SetUpTable()
     pElementHeader->setCheckState(Qt::Unchecked);
     pElementHeader->setData(true, Tesselkit::HeaderCheckBoxRole);
 
-    Tesselkit::CTableView* pTable = m_pUi->m_pTable;
+    Tesselkit::CTableView* pTable = m_ui->m_pTable;
     pTable->setItemDelegate(new CEditValidateTableDelegate(pTable));
     pTable->setModel(m_pTableModel);
     for (int iColumn = 0; iColumn < IconColumn; ++iColumn) {
@@ -189,12 +189,12 @@ void CEMapAddElement::SetUpTable()
 void CEMapAddElement::ShowModifyWidgets(bool bShown)
 {
     for (QWidget* pWidget : std::initializer_list<QWidget*>{
-             m_pUi->m_pLabelName, m_pUi->m_pEditName, m_pUi->m_pLabelInfo, m_pUi->m_plabelColor,
-             m_pUi->m_pcomboBoxColor, m_pUi->m_plabelIcon, m_pUi->m_pComboBoxIcon})
+             m_ui->m_pLabelName, m_ui->m_pEditName, m_ui->m_pLabelInfo, m_ui->m_plabelColor,
+             m_ui->m_pcomboBoxColor, m_ui->m_plabelIcon, m_ui->m_pComboBoxIcon})
         pWidget->setVisible(bShown);
-    m_pUi->m_pTable->setHeaderHidden(bShown);
+    m_ui->m_pTable->setHeaderHidden(bShown);
     for (int iColumn = NameColumn; iColumn < ColumnCount; ++iColumn)
-        m_pUi->m_pTable->setColumnHidden(iColumn, bShown);
+        m_ui->m_pTable->setColumnHidden(iColumn, bShown);
 }
 
 void CEMapAddElement::AppendRow(const QModelIndex& miSource)

@@ -15,8 +15,16 @@ namespace {
 
 constexpr int Width = 400;
 constexpr int Height = 150;
-constexpr QPoint PictureAPos(3 * Width / 4 - 77, Height / 4 + 3);
-constexpr QPoint PictureBPos(3 * Width / 4 + 11, Height / 4 + 3);
+/// How far the name lies above the bottom strip.
+constexpr int NameLift = 10;
+constexpr int PopupOffset = Width - 150;
+
+/// What shows an alarm is placed from the top right selection mark.
+constexpr QPoint AlarmAnchor(3 * Width / 4, Height / 4);
+constexpr QPoint BadgePos = AlarmAnchor - QPoint(72, 20);
+constexpr QRect BadgeHitArea(AlarmAnchor - QPoint(92, 30), QSize(Width / 9, Height / 4));
+constexpr QPoint PictureAPos = AlarmAnchor + QPoint(-77, 3);
+constexpr QPoint PictureBPos = AlarmAnchor + QPoint(11, 3);
 
 constexpr double NormalZ = 0.0;
 constexpr double AlarmZ = 1.0;
@@ -27,10 +35,10 @@ const CEMapElementNode::Look& CHotspotNode::GetLook()
 {
     static constexpr Look s_look{
         QSize(Width, Height),
-        QRect(0, Height - TextHeight - 10, Width, TextHeight),
-        QPoint(3 * Width / 4 - 72, Height / 4 - 20),
-        QRect(3 * Width / 4 - 92, Height / 4 - 30, Width / 9, Height / 4),
-        Width - 150,
+        QRect(0, Height - TextHeight - NameLift, Width, TextHeight),
+        BadgePos,
+        BadgeHitArea,
+        PopupOffset,
         &HotspotIconPath,
         IconCode::BoxCamera,
     };

@@ -12,11 +12,13 @@ const CEMapElementNode::Look& CHotzoneNode::GetLook()
 {
     constexpr int Width = 90;
     constexpr int Height = 80;
+    constexpr QRect TopRightCorner(3 * Width / 4, 0, Width / 4, Height / 4);
+    constexpr QPoint BadgePos = TopRightCorner.topLeft() + QPoint(-7, 1);
     static constexpr Look s_look{
         QSize(Width, Height),
         QRect(0, Height - TextHeight, Width, TextHeight),
-        QPoint(3 * Width / 4 - 7, Height / 4 - 19),
-        QRect(3 * Width / 4, 0, Width / 4, Height / 4),
+        BadgePos,
+        TopRightCorner,
         Width,
         &HotzoneIconPath,
         IconCode::HotzoneA,

@@ -71,6 +71,12 @@ private:
     /// What is selected once a reload is done.
     enum class Reselect { Nothing, LastHotspot, LastHotzone };
 
+    struct Modification
+    {
+        CMapEdit edit;
+        PickedElement element;
+    };
+
     // ElectronicMap.cpp: construction, and the frame around the map.
     void InitUI();
     void ConnectControls();
@@ -156,6 +162,8 @@ private:
     void HotspotClicked(int iNO, bool bCtrl);
     void HotRegionClicked(int iNO, bool bCtrl);
     void ClearSelection();
+    /// Selects none for an item that is not in use.
+    void HighlightOnlyHotspot(int iNO);
     void SelectHotspotOfRow(const QModelIndex& miRow);
     void SelectLastHotspotNamed(const QString& strName);
     void SelectHotzoneByLinkedEmap(int nEmapID);
@@ -176,8 +184,10 @@ private:
     // ElectronicMapEditing.cpp: modifying and deleting elements.
     void OnModifyElement();
     bool PrepareModifyDialog(CEMapAddElement& dialog, const CEMapElementNode& item);
-    void ShowChangesLive(const CEMapAddElement& dialog, const CMapEdit& edit,
-                         const PickedElement& element);
+    CEMapElementNode* GetModifiedItem() const;
+    void OnElementColorChange(int iElementType, const QColor& elementColor);
+    void OnElementIconChange(int iElementType, int iIconIndex);
+    void OnElementNameChange(int iElementType, const QString& strName);
     /// `nNewID` differs from the element's own id when it was bound to something else.
     void OnElementModified(const CMapEdit& edit, const PickedElement& element,
                            const ElementInfoStruct& info, int nNewID);
@@ -235,6 +245,8 @@ private:
     EmapPositions m_queuedPositions;
     QTimer m_writeTimer;
     bool m_bUnsavedDrag = false;
+    /// While an element's dialog is open: its item shows the changes at once.
+    std::optional<Modification> m_modification;
 
     /// It lies in the client's main window and goes with that or with the page, whichever is first.
     QPointer<CEmapHistoryAlarm> m_pHistoryAlarm;

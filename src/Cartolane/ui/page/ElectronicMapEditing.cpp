@@ -72,10 +72,20 @@ void CElectronicMap::OnModifyElement()
     if (!PrepareModifyDialog(*dialog, *pItem))
         return;
     SaveLayout();
-    ShowChangesLive(*dialog, edit, element);
-    if (!dialog.Run()) {
-        if (dialog)
-            SetLook(FindItem(edit, element), before);
+    using Dialog = CEMapAddElement;
+    using Page = CElectronicMap;
+    connect(&*dialog, &Dialog::SingalElementColorChange, this, &Page::OnElementColorChange);
+    connect(&*dialog, &Dialog::SingalElementIconChange, this, &Page::OnElementIconChange);
+    connect(&*dialog, &Dialog::SingalElementNameChange, this, &Page::OnElementNameChange);
+
+    m_modification = {edit, element};
+    const bool bAccepted = dialog.Run();
+    // The page has gone too.
+    if (!dialog)
+        return;
+    m_modification.reset();
+    if (!bAccepted) {
+        SetLook(FindItem(edit, element), before);
         return;
     }
 
@@ -103,18 +113,27 @@ bool CElectronicMap::PrepareModifyDialog(CEMapAddElement& dialog, const CEMapEle
     return true;
 }
 
-void CElectronicMap::ShowChangesLive(const CEMapAddElement& dialog, const CMapEdit& edit,
-                                     const PickedElement& element)
+CEMapElementNode* CElectronicMap::GetModifiedItem() const
 {
-    const auto follow = [&](auto signal, auto setter) {
-        connect(&dialog, signal, this, [this, edit, element, setter](int, const auto& value) {
-            if (CEMapElementNode* pItem = FindItem(edit, element))
-                (pItem->*setter)(value);
-        });
-    };
-    follow(&CEMapAddElement::SingalElementColorChange, &CEMapElementNode::SetColor);
-    follow(&CEMapAddElement::SingalElementIconChange, &CEMapElementNode::SetIconIndex);
-    follow(&CEMapAddElement::SingalElementNameChange, &CEMapElementNode::SetName);
+    return m_modification ? FindItem(m_modification->edit, m_modification->element) : nullptr;
+}
+
+void CElectronicMap::OnElementColorChange(int, const QColor& elementColor)
+{
+    if (CEMapElementNode* pItem = GetModifiedItem())
+        pItem->SetColor(elementColor);
+}
+
+void CElectronicMap::OnElementIconChange(int, int iIconIndex)
+{
+    if (CEMapElementNode* pItem = GetModifiedItem())
+        pItem->SetIconIndex(iIconIndex);
+}
+
+void CElectronicMap::OnElementNameChange(int, const QString& strName)
+{
+    if (CEMapElementNode* pItem = GetModifiedItem())
+        pItem->SetName(strName);
 }
 
 void CElectronicMap::OnElementModified(const CMapEdit& edit, const PickedElement& element,

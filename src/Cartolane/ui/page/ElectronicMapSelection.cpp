@@ -46,14 +46,19 @@ void CElectronicMap::ClearSelection()
     m_hotzones.ClearSelection();
 }
 
-void CElectronicMap::SelectHotspotOfRow(const QModelIndex& miRow)
+void CElectronicMap::HighlightOnlyHotspot(int iNO)
 {
     m_hotspots.ClearSelection();
+    if (m_hotspots.At(iNO))
+        m_hotspots.Toggle(iNO);
+}
+
+void CElectronicMap::SelectHotspotOfRow(const QModelIndex& miRow)
+{
     const QVariant hotspotID = miRow.data(HotspotIDRole);
-    if (!hotspotID.isValid())
-        return;
-    if (const CHotspotNode* pItem = m_hotspots.FindByOwnID(hotspotID.toInt()))
-        m_hotspots.Toggle(pItem->GetID());
+    const CHotspotNode* pItem =
+        hotspotID.isValid() ? m_hotspots.FindByOwnID(hotspotID.toInt()) : nullptr;
+    HighlightOnlyHotspot(pItem ? pItem->GetID() : m_hotspots.None);
 }
 
 void CElectronicMap::SelectLastHotspotNamed(const QString& strName)
