@@ -62,12 +62,6 @@ CDevice* CDeviceManager::GetDeviceByGUID(const StrGUID& strGUID)
     return FindByGUID(strGUID);
 }
 
-CDevice* CDeviceManager::GetDeviceByID(ID idDevice, int iDeviceType)
-{
-    CDevice* pDevice = Find(idDevice);
-    return pDevice && pDevice->GetDeviceStruct().nDeviceType == iDeviceType ? pDevice : nullptr;
-}
-
 bool CDeviceManager::GetDeviceStruct(const StrGUID& strGUID, DeviceStruct& struDevice) const
 {
     const CDevice* pDevice = FindByGUID(strGUID);

@@ -25,7 +25,6 @@ public:
     CPictureServer& PictureServer() { return m_pictureServer; }
 
     CDevice* GetDeviceByGUID(const ovraclient::StrGUID& strGUID) override;
-    CDevice* GetDeviceByID(ID idDevice, int iDeviceType) override;
     bool GetDeviceStruct(const ovraclient::StrGUID& strGUID,
                          ovraclient::DeviceStruct& struDevice) const override;
     bool GetDeviceStructByID(ID idDevice, ovraclient::DeviceStruct& struDevice) const override;

@@ -11,13 +11,6 @@ void QPX_Sleep(unsigned int nMilliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(nMilliseconds));
 }
 
-bool QPX_DeleteFile(const char* szPath)
-{
-    const fs::path path = fs::u8path(szPath);
-    std::error_code error;
-    return !fs::is_directory(path, error) && fs::remove(path, error);
-}
-
 bool QPX_RenameFile(const char* szOldPath, const char* szNewPath)
 {
     std::error_code error;

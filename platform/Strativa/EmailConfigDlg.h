@@ -22,7 +22,7 @@ public:
 private:
     void OnConfirm();
 
-    std::unique_ptr<Ui::EmailConfigForm> m_pUi;
+    std::unique_ptr<Ui::EmailConfigForm> m_ui;
 };
 
 } // namespace Strativa

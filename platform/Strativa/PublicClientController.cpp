@@ -116,12 +116,6 @@ IAlarmInput* CPublicClientController::GetIAlarmInputByID(ID idInput) const
                 &IGroupManager::ReleaseAlarmInput);
 }
 
-IAlarmOutput* CPublicClientController::GetIAlarmOutputByID(ID idOutput) const
-{
-    return Peek(GetIGroupManager(), idOutput, &IGroupManager::GetAlarmOutput,
-                &IGroupManager::ReleaseAlarmOutput);
-}
-
 IRegion* CPublicClientController::GetIRegionInputByID(ID idRegion) const
 {
     return Peek(GetIGroupManager(), idRegion, &IGroupManager::GetRegion,
@@ -153,12 +147,6 @@ IAbstractDevice* CPublicClientController::GetIDeviceByGUID(const std::string& st
 {
     IDeviceManager* pManager = GetVelquinDeviceManager();
     return pManager ? pManager->GetDeviceByGUID(strGUID) : nullptr;
-}
-
-IAbstractDevice* CPublicClientController::GetIDeviceByID(ID idDevice, int iDeviceType) const
-{
-    IDeviceManager* pManager = GetVelquinDeviceManager();
-    return pManager ? pManager->GetDeviceByID(idDevice, iDeviceType) : nullptr;
 }
 
 bool CPublicClientController::IsZeroChannel(const ICamera* pCamera) const

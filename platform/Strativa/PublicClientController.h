@@ -60,7 +60,6 @@ public:
     // Look-ups. What they answer stays readable while the client is attached.
     ovraclient::ICamera* GetICameraByID(ID idCamera) const;
     ovraclient::IAlarmInput* GetIAlarmInputByID(ID idInput) const;
-    ovraclient::IAlarmOutput* GetIAlarmOutputByID(ID idOutput) const;
     ovraclient::IRegion* GetIRegionInputByID(ID idRegion) const;
     ovraclient::IDoor* GetIDoorByID(ID idDoor) const;
     ovraclient::IDoor* GetIDoorByDeviceAndDoorNo(const std::string& strDevice, int iDeviceType,
@@ -69,7 +68,6 @@ public:
                                                                        int iDeviceType,
                                                                        int iRegionNo) const;
     ovraclient::IAbstractDevice* GetIDeviceByGUID(const std::string& strGUID) const;
-    ovraclient::IAbstractDevice* GetIDeviceByID(ID idDevice, int iDeviceType) const;
     bool IsZeroChannel(const ovraclient::ICamera* pCamera) const;
     /// May answer `EventType::None` and `EventType::Dropped`.
     int AlarmTypeToEventType(ovraclient::Alarm::AlarmType enumType) const;

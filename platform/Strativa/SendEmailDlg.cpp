@@ -12,10 +12,10 @@ namespace Strativa {
 CSendEmailDlg::CSendEmailDlg(QWidget* pParent, const QStringList& attachments,
                              const QString& strSubject, const QString& strBody)
     : CBaseDialogWithBottom(pParent),
-      m_pUi(std::make_unique<Ui::SendEmailForm>()),
+      m_ui(std::make_unique<Ui::SendEmailForm>()),
       m_attachments(attachments)
 {
-    m_pUi->setupUi(GetSetUpUiWidget());
+    m_ui->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Send Email"));
     SetCloseBtnVisible(true);
     GetConfirmBtn()->setText(tr("Send"));
@@ -24,11 +24,11 @@ CSendEmailDlg::CSendEmailDlg(QWidget* pParent, const QStringList& attachments,
     QStringList names;
     for (const QString& strPath : attachments)
         names << QFileInfo(strPath).fileName();
-    m_pUi->m_pEditAttachments->setText(names.join(", "));
-    m_pUi->m_pEditRecipients->setText(Email::LoadConfig().recipients.join(", "));
-    m_pUi->m_pEditSubject->setText(strSubject);
-    m_pUi->m_pEditBody->setPlainText(strBody);
-    m_pUi->m_pEditRecipients->setFocus();
+    m_ui->m_pEditAttachments->setText(names.join(", "));
+    m_ui->m_pEditRecipients->setText(Email::LoadConfig().recipients.join(", "));
+    m_ui->m_pEditSubject->setText(strSubject);
+    m_ui->m_pEditBody->setPlainText(strBody);
+    m_ui->m_pEditRecipients->setFocus();
 }
 
 CSendEmailDlg::~CSendEmailDlg() = default;
@@ -36,8 +36,8 @@ CSendEmailDlg::~CSendEmailDlg() = default;
 void CSendEmailDlg::OnSend()
 {
     const Email::Message message{
-        Email::LoadConfig().strSender, Email::ParseAddresses(m_pUi->m_pEditRecipients->text()),
-        m_pUi->m_pEditSubject->text(), m_pUi->m_pEditBody->toPlainText(), m_attachments};
+        Email::LoadConfig().strSender, Email::ParseAddresses(m_ui->m_pEditRecipients->text()),
+        m_ui->m_pEditSubject->text(), m_ui->m_pEditBody->toPlainText(), m_attachments};
     const auto tell = [this](const QString& strText) {
         InformationMgr()->ShowInformationAtScreenRightBottom(strText, parentWidget());
     };
@@ -45,7 +45,7 @@ void CSendEmailDlg::OnSend()
     if (message.strSender.isEmpty()) {
         tell(tr("Email is not configured."));
     } else if (message.recipients.isEmpty()) {
-        Tesselkit::CToolTip::ShowAtInput(m_pUi->m_pEditRecipients, tr("Enter email addresses."));
+        Tesselkit::CToolTip::ShowAtInput(m_ui->m_pEditRecipients, tr("Enter email addresses."));
     } else if (!Email::Send(message)) {
         tell(tr("The email could not be written."));
     } else {

@@ -26,7 +26,7 @@ public:
 private:
     void OnSend();
 
-    std::unique_ptr<Ui::SendEmailForm> m_pUi;
+    std::unique_ptr<Ui::SendEmailForm> m_ui;
     const QStringList m_attachments;
 };
 

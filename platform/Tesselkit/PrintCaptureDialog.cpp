@@ -4,6 +4,7 @@
 #include "Tesselkit/Label.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
@@ -64,7 +65,11 @@ void CPrintCaptureDialog::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    if (QPrintDialog(&printer, this).exec() != Accepted)
+    // Not on the stack: this dialog may be deleted while the printer is being chosen.
+    const QPointer<QPrintDialog> chooser = new QPrintDialog(&printer, this);
+    const bool chosen = chooser->exec() == Accepted;
+    delete chooser;
+    if (!chosen)
         return;
     if (Print(printer))
         accept();

@@ -44,7 +44,6 @@ class IDeviceManager
 {
 public:
     virtual IAbstractDevice* GetDeviceByGUID(const StrGUID& strGUID) = 0;
-    virtual IAbstractDevice* GetDeviceByID(ID idDevice, int iDeviceType) = 0;
     virtual bool GetDeviceStruct(const StrGUID& strGUID, DeviceStruct& struDevice) const = 0;
     /// For a device that has no GUID.
     virtual bool GetDeviceStructByID(ID idDevice, DeviceStruct& struDevice) const = 0;

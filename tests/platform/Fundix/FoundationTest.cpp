@@ -144,7 +144,7 @@ private slots:
         QVERIFY(GuidUtil::CreateGuid() != GuidUtil::CreateGuid());
     }
 
-    void FilesAreRenamedAndDeleted()
+    void FilesAreRenamed()
     {
         const QTemporaryDir folder;
         const QByteArray oldPath = folder.filePath("old").toUtf8();
@@ -152,9 +152,7 @@ private slots:
         QVERIFY(QFile(oldPath).open(QIODevice::WriteOnly));
         QVERIFY(QPX_RenameFile(oldPath, newPath));
         QVERIFY(!QPX_RenameFile(oldPath, newPath));
-        QVERIFY(QPX_DeleteFile(newPath));
-        QVERIFY(!QPX_DeleteFile(newPath));
-        QVERIFY(!QPX_DeleteFile(folder.path().toUtf8()));
+        QVERIFY(QFile::exists(newPath));
     }
 
     void GuardHoldsItsMutexUntilReleased()

@@ -83,7 +83,7 @@ void CEMapAddElement::OnTableClicked(const QModelIndex& index)
             ->setCheckState(iRow == index.row() ? Qt::Checked : Qt::Unchecked);
     }
     m_ui->m_pEditName->setText(index.row() == m_modifiedRow ? m_strElementName
-                                                             : index.data().toString());
+                                                            : index.data().toString());
 }
 
 /// A row that is checked with the keyboard is chosen just as by a click.
