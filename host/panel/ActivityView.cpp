@@ -31,6 +31,12 @@ QString Describe(const AlarmEvent& event, const CGroupManager& groups)
     return strText;
 }
 
+QString ToText(const QJsonValue& value)
+{
+    return value.isArray() ? value.toVariant().toStringList().join(',')
+                           : value.toVariant().toString();
+}
+
 QString Describe(QJsonObject record)
 {
     if (record.contains("text"))
@@ -38,7 +44,7 @@ QString Describe(QJsonObject record)
     record.remove("time");
     QStringList listWords{record.take("kind").toString(), record.take("command").toString()};
     for (auto it = record.begin(); it != record.end(); ++it)
-        listWords << it.key() + '=' + it.value().toVariant().toString();
+        listWords << it.key() + '=' + ToText(it.value());
     return listWords.join(' ');
 }
 

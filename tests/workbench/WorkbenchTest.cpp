@@ -149,6 +149,11 @@ private slots:
         QTest::mouseClick(Find(panel)->findChild<QWidget*>("m_pBtnLeft"), Qt::LeftButton);
         QCOMPARE(CountCommands("device", {{"command", "ptz"}}), 2);
         QCOMPARE(CountCommands("device", {{"channel", 3}, {"code", 23}, {"stop", true}}), 1);
+
+        // A move ends auto pan, so the centre starts it again.
+        for (const char* pButton : {"m_pBtnMiddle", "m_pBtnLeft", "m_pBtnMiddle"})
+            QTest::mouseClick(Find(panel)->findChild<QWidget*>(pButton), Qt::LeftButton);
+        QCOMPARE(CountCommands("device", {{"channel", 3}, {"code", 29}, {"stop", false}}), 2);
     }
 
     void positioningWorksFromEitherPanel()

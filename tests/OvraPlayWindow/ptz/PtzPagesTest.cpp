@@ -330,9 +330,9 @@ private slots:
         Click("m_pBtnPatternStart");
         QCOMPARE(Sent(), "pattern 34 3");
         QVERIFY(!Find("m_pBtnPatternRun")->isEnabled() && !Find("btnClearAllPattern")->isEnabled());
-        Find("m_pBtnPatternRun", pSecond)->click();
+        QVERIFY(!Find("m_pBtnPatternRun", pSecond)->isEnabled());
         QVERIFY(!Request(Type::RunPattern));
-        QCOMPARE(Told().count("Please stop recording pattern!"), 2);
+        QCOMPARE(Told().count("Please stop recording pattern!"), 1);
         QCOMPARE(Sent(), "");
 
         Click("m_pBtnPatternEnd");

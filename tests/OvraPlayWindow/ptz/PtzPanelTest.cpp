@@ -198,6 +198,13 @@ private slots:
         QCOMPARE(Sent(), "ptz 21 start 4, ptz 21 stop 4");
         QVERIFY(!IsLit("m_pBtnMiddle", pSecond));
 
+        // What one panel has started, the other can stop.
+        Click("m_pBtnPatrolRun");
+        QVERIFY(Find("m_pBtnPatrolStop", pSecond)->isEnabled());
+        Click("m_pBtnPatternRun");
+        QVERIFY(Find("m_pBtnPatternStop", pSecond)->isEnabled());
+        QVERIFY(!Find("m_pBtnPatrolStop", pSecond)->isEnabled());
+
         Run("refuse 1");
         Click("m_pBtnLight");
         QVERIFY(IsLit("m_pBtnLight", pSecond));

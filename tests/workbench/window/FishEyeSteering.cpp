@@ -11,11 +11,12 @@ CFishEyeSteering::CFishEyeSteering(CPTZControlWnd* pPanel)
 {
     using Panel = CPTZControlWnd;
     connect(pPanel, &Panel::SignalPTZControlStart, this, [this](int iCode, int iSpeed) {
+        if (Control().IsAutoPanOn())
+            ToggleAutoPan();
         Control().SendPtzCommand(iCode, CPTZControl::Start, iSpeed, {});
     });
     connect(pPanel, &Panel::SignalPTZControlStop, this, [this] { m_control.StopStartedMoves(); });
-    connect(pPanel, &Panel::SignalPTZAutoScanClicked, this,
-            [this](int iSpeed) { Control().SetAutoPanState(!Control().IsAutoPanOn(), iSpeed); });
+    connect(pPanel, &Panel::SignalPTZAutoScanClicked, this, &CFishEyeSteering::ToggleAutoPan);
 
     // The panel counts presets from 0, the device from 1.
     connect(pPanel, &Panel::SignalSetPreset, this, [this](int iPreset) {
@@ -29,6 +30,12 @@ CFishEyeSteering::CFishEyeSteering(CPTZControlWnd* pPanel)
             [this] { Control().Cruise(PtzCode::RunPatrol, m_pPanel->GetRoute(), 0, 0); });
     connect(pPanel, &Panel::SinalStopPratrol, this,
             [this] { Control().Cruise(PtzCode::StopPatrol, m_pPanel->GetRoute(), 0, 0); });
+}
+
+void CFishEyeSteering::ToggleAutoPan()
+{
+    m_pPanel->ControlPtzByType(CPTZControlWnd::PtzControlType::AutoPan, Control().IsAutoPanOn(),
+                               CPTZControlWnd::NoParam, CPTZControlWnd::SliderSpeed, false, {});
 }
 
 CPTZControl& CFishEyeSteering::Control()

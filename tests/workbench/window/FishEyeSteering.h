@@ -16,6 +16,7 @@ public:
     explicit CFishEyeSteering(CPTZControlWnd* pPanel);
 
 private:
+    void ToggleAutoPan();
     /// Bound to the camera that the panel has now.
     CPTZControl& Control();
 

@@ -152,7 +152,15 @@ private:
     static constexpr int DefaultPresetCount = 255;
     static constexpr int MaxPresetCount = 300;
 
-    enum class SyncKind { AutoPan = 1, Light = 3, Wiper = 4, PresetName = 5, Deicing = 6 };
+    enum class SyncKind {
+        AutoPan = 1,
+        Light = 3,
+        Wiper = 4,
+        PresetName = 5,
+        Deicing = 6,
+        Pattern,
+        Patrol
+    };
     /// What `StopRunningPtzActions` stops.
     enum Running { RunningAutoPan = 1, RunningPattern = 2, RunningPatrol = 4, AllRunning = 7 };
     enum PresetColumn { PresetNumberColumn, PresetNameColumn };

@@ -190,5 +190,9 @@ void CPTZControlWnd::ApplySyncedPtzState(SyncKind enumKind, int iValue)
         return RefreshPresetName(iValue);
     case SyncKind::Deicing:
         return UpdateDeicingButton();
+    case SyncKind::Pattern:
+        return UpdatePatternButtons();
+    case SyncKind::Patrol:
+        return UpdatePatrolButtons();
     }
 }

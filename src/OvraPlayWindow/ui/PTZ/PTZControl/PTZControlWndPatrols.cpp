@@ -158,7 +158,7 @@ void CPTZControlWnd::OnClickBtnPatrolStop()
         return;
     if (!m_bFishEye && m_control.Cruise(PtzCode::StopPatrol, GetRoute(), 0, 0)) {
         m_control.SetPatrolRunningState(false);
-        UpdatePatrolButtons();
+        SyncPtzStateAcrossWindows(SyncKind::Patrol);
     }
     emit SinalStopPratrol();
 }
@@ -169,7 +169,7 @@ bool CPTZControlWnd::RunPatrol(int iRoute)
     if (!m_control.Cruise(PtzCode::RunPatrol, iRoute, 0, 0))
         return false;
     m_control.SetPatrolRunningState(true);
-    UpdatePatrolButtons();
+    SyncPtzStateAcrossWindows(SyncKind::Patrol);
     return true;
 }
 

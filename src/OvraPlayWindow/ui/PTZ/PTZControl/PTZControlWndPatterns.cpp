@@ -39,7 +39,7 @@ void CPTZControlWnd::OnClickBtnPatternStart()
     if (!m_control.TrackEx(PtzCode::StartPatternRecording, GetChosenPattern()))
         return;
     m_control.SetPatternRecordingState(true);
-    UpdatePatternButtons();
+    SyncPtzStateAcrossWindows(SyncKind::Pattern);
 }
 
 void CPTZControlWnd::OnClickBtnPatternEnd()
@@ -47,7 +47,7 @@ void CPTZControlWnd::OnClickBtnPatternEnd()
     if (!m_control.TrackEx(PtzCode::EndPatternRecording, GetChosenPattern()))
         return;
     m_control.SetPatternRecordingState(false);
-    UpdatePatternButtons();
+    SyncPtzStateAcrossWindows(SyncKind::Pattern);
 }
 
 void CPTZControlWnd::OnClickBtnPatternRun()
@@ -94,7 +94,7 @@ bool CPTZControlWnd::RecordPatternRunning(bool bAccepted, bool bRunning)
 {
     if (bAccepted) {
         m_control.SetPatternRunningState(bRunning);
-        UpdatePatternButtons();
+        SyncPtzStateAcrossWindows(SyncKind::Pattern);
     }
     return bAccepted;
 }
