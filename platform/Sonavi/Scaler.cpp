@@ -17,6 +17,16 @@ void ReleasePool(AVBufferPool* pPool)
     av_buffer_pool_uninit(&pPool);
 }
 
+/// Qt's painting leaves the upper halves of the AVX registers in use, and until they are cleared
+/// the scaler's SSE code on that thread takes nearly twice as long.
+void ClearWideRegisters()
+{
+#ifdef __x86_64__
+    if (__builtin_cpu_supports("avx"))
+        asm volatile("vzeroupper");
+#endif
+}
+
 /// On even pixels, which share their colour samples, and never empty.
 QRect ToPixels(const QRectF& rcRegion, const QSize& size)
 {
@@ -122,6 +132,7 @@ std::shared_ptr<AVFrame> CScaler::Convert(const AVFrame& source, const QSize& si
         return nullptr;
     av_image_fill_arrays(pTarget->data, pTarget->linesize, pTarget->buf[0]->data,
                          AVPixelFormat(iFormat), size.width(), size.height(), LineAlignment);
+    ClearWideRegisters();
     sws_scale(m_pContext.get(), source.data, source.linesize, 0, source.height, pTarget->data,
               pTarget->linesize);
     return pTarget;
