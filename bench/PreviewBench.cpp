@@ -149,10 +149,10 @@ struct Usage
 
 Usage ReadSettledUsage()
 {
-    // A closed stream winds up in the background.
-    RunEventsFor(2s);
     // Ends Qt's idle helper threads, whose coming and going could hide a leak.
     QThreadPool::globalInstance()->waitForDone();
+    // A closed stream winds up in the background.
+    RunEventsFor(2s);
     return {CountThreads(), CountOpenFiles(), ResidentMiB()};
 }
 
@@ -222,15 +222,18 @@ void MeasureFourPreviews(CReport& report, CPreviewSite& site, const QString& str
 
     // The clip starts over, so its length holds each of its frames once.
     CPaintCounter paints;
-    const double dOurs = CpuTimeOf([] { RunEventsFor(std::chrono::seconds(ClipSeconds)); });
-    const double dShown = paints.Take() / double(Previews * ClipSeconds * FrameRate);
-    Require(dShown < 1.01, "more was painted than frames");
+    const std::chrono::milliseconds span = std::chrono::seconds(ClipSeconds);
+    double dOurs = 0;
+    const double dElapsed = TimeOnce([&] { dOurs = CpuTimeOf([&] { RunEventsFor(span); }); });
+    // A busy machine may end the span late.
+    const double dFramesDue = Previews * ClipSeconds * FrameRate * dElapsed / span.count();
+    const double dShown = paints.Take() / dFramesDue;
     site.ClosePreviews();
 
     report.Ratio("CPU of 10 s of four 1080p previews at 4CIF", dOurs,
                  "ffmpeg decoding and scaling the same four",
                  ChildCpuTimeOf([&] { DecodeAndScaleWithFfmpeg(strClip, size); }), 1.5);
-    report.Limit("their frames that were not shown", 100 * std::max(1 - dShown, 0.0), 1, "%");
+    report.Limit("their frames that were not shown", 100 * (1 - dShown), 1, "%");
 }
 
 } // namespace

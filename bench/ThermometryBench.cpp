@@ -17,7 +17,7 @@ constexpr QSize FullHd(1920, 1080);
 constexpr int RuleCount = Sonavi::ThermometryBlock::MaxRules;
 /// As long as the clip, so that every span decodes the same pictures.
 constexpr int SpanSeconds = 2;
-constexpr int Rounds = 3;
+constexpr int Rounds = Bench::DefaultRuns;
 
 struct CameraLookup : CLiveViewControllerPlugin
 {
