@@ -55,8 +55,11 @@ void CTitleBar::AddWidget(QWidget* widget)
 
 void CTitleBar::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_grip = event->globalPos() - parentWidget()->pos();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // A window that the window manager has placed may still believe that it lies at (0, 0).
+    m_grip = parentWidget()->isWindow() ? mapToParent(event->pos())
+                                        : event->globalPos() - parentWidget()->pos();
 }
 
 void CTitleBar::mouseMoveEvent(QMouseEvent* event)
