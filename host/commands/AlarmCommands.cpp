@@ -140,10 +140,9 @@ Action PrepareSwipe(CSite& site, const CJsonNode& arguments)
 
 Action PrepareOutput(CSite& site, const CJsonNode& arguments)
 {
-    static constexpr Word<bool> States[] = {{"on", true}, {"off", false}};
     auto& output =
         static_cast<CAlarmOutput&>(site.Groups().Get(ElementKind::AlarmOutput, arguments["id"]));
-    return [&output, bOn = arguments["state"].ToRow(States).value] { output.SetOn(bOn); };
+    return [&output, bOn = arguments["state"].ToRow(SwitchStates).value] { output.SetOn(bOn); };
 }
 
 } // namespace

@@ -27,6 +27,9 @@ struct Command
     QString GetName() const { return strUsage.section(' ', 0, 0); }
 };
 
+/// The words for an argument that switches something.
+inline constexpr Word<bool> SwitchStates[] = {{"on", true}, {"off", false}};
+
 /// For `Command::bAnyThread`.
 constexpr bool AnyThread = true;
 

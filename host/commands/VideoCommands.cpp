@@ -15,7 +15,6 @@ constexpr Word<Engine> Engines[] = {
     {"preview", Engine::Preview}, {"playback", Engine::Playback}, {"search", Engine::Search}};
 constexpr Word<SearchBehaviour> SearchModes[] = {
     {"normal", {}}, {"failing", {true}}, {"slow", {false, std::chrono::seconds(10)}}};
-constexpr Word<bool> States[] = {{"on", true}, {"off", false}};
 
 CCameraMedia& ReadMedia(CSite& site, const CJsonNode& arguments)
 {
@@ -48,9 +47,8 @@ Action PrepareNotify(CSite& site, const CJsonNode& arguments)
 
 Action PrepareFire(CSite& site, const CJsonNode& arguments)
 {
-    return [&media = ReadMedia(site, arguments), bFire = arguments["state"].ToRow(States).value] {
-        media.SetFire(bFire);
-    };
+    return [&media = ReadMedia(site, arguments),
+            bFire = arguments["state"].ToRow(SwitchStates).value] { media.SetFire(bFire); };
 }
 
 } // namespace

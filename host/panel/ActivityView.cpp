@@ -84,9 +84,11 @@ void CActivityView::Refresh(const CGroupManager& groups)
 QList<CActivityView::Line> CActivityView::ReadJournal()
 {
     QFile file(Fundix::Journal::GetPath());
-    if (file.size() == m_iJournalOffset || !file.open(QIODevice::ReadOnly))
+    // Asked once: other threads keep writing.
+    const qint64 iSize = file.size();
+    if (iSize == m_iJournalOffset || !file.open(QIODevice::ReadOnly))
         return {};
-    file.seek(std::clamp(m_iJournalOffset, file.size() - MaxBytesAtOnce, file.size()));
+    file.seek(std::clamp(m_iJournalOffset, iSize - MaxBytesAtOnce, iSize));
     const QByteArray text = file.readAll();
     m_iJournalOffset = file.pos();
 

@@ -45,6 +45,7 @@ public:
     bool ControlDoor(ID idDoor, ovraclient::DoorCommand enumCommand, bool bOpen) override;
 
 private:
+    std::shared_ptr<CElement> MakeElement(ElementKind enumKind, const CJsonNode& node);
     void ReadElements(const CJsonNode& root);
     void CheckReferences(ElementKind enumKind, const CJsonNode& element) const;
     bool QueryCardRecords(const std::string& strDoorID,

@@ -3,7 +3,8 @@
 #include "host/site/Site.h"
 
 #include <QFile>
-#include <QSet>
+
+#include <set>
 
 using namespace ovraclient;
 
@@ -18,6 +19,13 @@ void RefuseTaken(const CJsonNode& node, bool bTaken)
 {
     if (bTaken)
         node.Fail("is taken already");
+}
+
+/// Alarms find their element by GUID, so a shared one would light the wrong hotspot.
+void ClaimGUID(std::set<StrGUID>& setTaken, const CElement& element, const CJsonNode& node)
+{
+    const StrGUID strGUID = element.GetView().GetGUID();
+    RefuseTaken(node["guid"], !strGUID.empty() && !setTaken.insert(strGUID).second);
 }
 
 } // namespace
@@ -61,6 +69,16 @@ std::shared_ptr<CDevice> CSite::ReadDevice(const CJsonNode& node)
 
 std::shared_ptr<CElement> CSite::ReadElement(ElementKind enumKind, const CJsonNode& node)
 {
+    std::shared_ptr<CElement> pElement = MakeElement(enumKind, node);
+    std::set<StrGUID> setGUIDs;
+    for (const CElement* pOther : m_groups.GetElements(enumKind))
+        setGUIDs.insert(pOther->GetView().GetGUID());
+    ClaimGUID(setGUIDs, *pElement, node);
+    return pElement;
+}
+
+std::shared_ptr<CElement> CSite::MakeElement(ElementKind enumKind, const CJsonNode& node)
+{
     RefuseTaken(node["id"], m_groups.Find(enumKind, node["id"].ToID()));
     CDevice& device = m_devices.Get(node["device"]);
     switch (enumKind) {
@@ -96,13 +114,10 @@ std::shared_ptr<CGroup> CSite::ReadGroup(const CJsonNode& node)
 void CSite::ReadElements(const CJsonNode& root)
 {
     for (const ElementKindInfo& kind : ElementKinds) {
-        // Alarms find their element by GUID, so a shared one would light the wrong hotspot.
-        QSet<QString> setGUIDs;
+        std::set<StrGUID> setGUIDs;
         for (const CJsonNode& node : root[kind.pListKey].ToList()) {
-            std::shared_ptr<CElement> pElement = ReadElement(kind.enumKind, node);
-            const QString strGUID = QString::fromStdString(pElement->GetView().GetGUID());
-            RefuseTaken(node["guid"], !strGUID.isEmpty() && setGUIDs.contains(strGUID));
-            setGUIDs.insert(strGUID);
+            std::shared_ptr<CElement> pElement = MakeElement(kind.enumKind, node);
+            ClaimGUID(setGUIDs, *pElement, node);
             m_groups.AddElement(std::move(pElement));
         }
     }

@@ -17,6 +17,7 @@ using std::chrono::milliseconds;
 constexpr milliseconds FirstRetry = 1s;
 constexpr milliseconds SlowestRetry = 5s;
 constexpr milliseconds PollInterval = 100ms;
+constexpr milliseconds SmallestClockStep = 1s;
 
 /// Gives each picture its moment. A file keeps its own rate exactly. An endless stream runs a
 /// little faster, so that a burst is smoothed out and yet no delay builds up.
@@ -26,11 +27,13 @@ public:
     Clock::time_point GetDueTime(Millis time, bool bExact)
     {
         constexpr Millis LongestStep = 2 * Second;
+        constexpr int EndlessPacePercent = 90;
+        constexpr milliseconds LongestCatchUp = 1s;
         const Clock::time_point now = Clock::now();
         const Millis step = time - std::exchange(m_lastTime, time);
         const milliseconds wait(step < 0 || step > LongestStep ? FrameInterval : step);
-        m_due += bExact ? wait : wait * 9 / 10;
-        if (now - m_due > (bExact ? 1s : 0s))
+        m_due += bExact ? wait : wait * EndlessPacePercent / 100;
+        if (now - m_due > (bExact ? LongestCatchUp : 0ms))
             m_due = now;
         return m_due;
     }
@@ -149,7 +152,8 @@ private:
         // A step of the system's clock must not become a hole in a recording.
         const Millis now = QDateTime::currentMSecsSinceEpoch();
         const Clock::duration elapsed = Clock::now() - std::exchange(m_lastShown, Clock::now());
-        frame.bJump = std::chrono::abs(milliseconds(now - m_lastTime) - elapsed) > 1s;
+        frame.bJump =
+            std::chrono::abs(milliseconds(now - m_lastTime) - elapsed) > SmallestClockStep;
         frame.time = m_lastTime = now;
 
         m_link.Tell([&](ILiveSink& sink) { sink.OnLiveFrame(frame); });

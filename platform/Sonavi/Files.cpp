@@ -1,6 +1,7 @@
 #include "Sonavi/Files.h"
 
 #include "Fundix/FileUtil.h"
+#include "Tesselkit/Text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,9 +19,8 @@ constexpr int JpegQuality = 90;
 QString MakeSafe(const std::string& strCameraName)
 {
     static const QRegularExpression unsafe("[^\\p{L}\\p{N}]+");
-    QString strName = QString::fromStdString(strCameraName).replace(unsafe, " ").trimmed();
-    while (strName.toUtf8().size() > MaxNameBytes)
-        strName.chop(strName.at(strName.size() - 1).isLowSurrogate() ? 2 : 1);
+    QString strName = Tesselkit::CutToBytes(
+        QString::fromStdString(strCameraName).replace(unsafe, " ").trimmed(), MaxNameBytes);
     return strName.isEmpty() ? "Camera" : strName.replace(' ', '-');
 }
 

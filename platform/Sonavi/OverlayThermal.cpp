@@ -19,15 +19,6 @@ QString FormatTemperature(float fValue, int iUnit)
     return QString::number(fValue, 'f', 1) + strUnit;
 }
 
-Sharp MakeShape(Sharp::Type enumType, COLORREF color, std::vector<QPoint> vcPoints)
-{
-    Sharp shape;
-    shape.enumType = enumType;
-    shape.color = color;
-    shape.vcPoints = std::move(vcPoints);
-    return shape;
-}
-
 /// Its top left corner is `pt`.
 Sharp MakeLabel(const QPoint& pt, COLORREF color, const QString& strText)
 {

@@ -55,6 +55,15 @@ struct Sharp
     int iArrowMode = SidesByPosition;
 };
 
+inline Sharp MakeShape(Sharp::Type enumType, COLORREF color, std::vector<QPoint> vcPoints)
+{
+    Sharp shape;
+    shape.enumType = enumType;
+    shape.color = color;
+    shape.vcPoints = std::move(vcPoints);
+    return shape;
+}
+
 } // namespace Sonavi
 
 Q_DECLARE_METATYPE(Sonavi::Sharp)

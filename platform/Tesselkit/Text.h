@@ -10,4 +10,7 @@ namespace Tesselkit {
 QString ConvertToUnicode(const std::string& strText);
 std::string ConvertFromUnicode(const QString& strText);
 
+/// The longest start of `strText`, in whole characters, whose multibyte form fits `iMaxBytes`.
+QString CutToBytes(QString strText, int iMaxBytes);
+
 } // namespace Tesselkit

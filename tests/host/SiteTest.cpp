@@ -109,6 +109,8 @@ private slots:
                                << "a quote is not closed";
         QTest::newRow("group") << "add camera 9 C device=1 group=9"
                                << "add: group: there is no group 9";
+        QTest::newRow("another's GUID") << "add camera 9 C device=1 group=1 guid=camera-1"
+                                        << "add: guid: is taken already";
     }
 
     void badCommandDoesNothing()

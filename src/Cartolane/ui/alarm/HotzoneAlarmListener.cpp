@@ -30,7 +30,7 @@ void CHotzoneAlarmListener::RetainHotzones(const std::function<bool(uint)>& exis
     for (uint nHotzoneID : m_hashZones.keys()) {
         if (!exists(nHotzoneID))
             DeleteHotzoneRecord(nHotzoneID);
-        const Zone zone = m_hashZones.value(nHotzoneID);
+        const HotzoneAlarmRecord zone = m_hashZones.value(nHotzoneID);
         for (uint nHotspotID : zone.pushedOut.keys() + zone.shown.keys())
             RemoveAlarm(nHotzoneID, nHotspotID);
     }

@@ -35,14 +35,14 @@ private:
     /// By hotspot id.
     using AlarmTexts = QHash<uint, QString>;
 
-    struct Zone
+    struct HotzoneAlarmRecord
     {
         AlarmTexts shown;
         /// They come back when the shown ones have ended, or the zone would go quiet too early.
         AlarmTexts pushedOut;
     };
 
-    QHash<uint, Zone> m_hashZones;
+    QHash<uint, HotzoneAlarmRecord> m_hashZones;
 };
 
 } // namespace Cartolane

@@ -27,15 +27,6 @@ void DrawCorner(HDC hDC, const QPoint& ptCorner, const QPoint& ptOpposite)
 
 } // namespace
 
-Sonavi::Sharp MakeShape(Sonavi::Sharp::Type enumType, COLORREF color, std::vector<QPoint> vcPoints)
-{
-    Sonavi::Sharp shape;
-    shape.enumType = enumType;
-    shape.color = color;
-    shape.vcPoints = std::move(vcPoints);
-    return shape;
-}
-
 QPoint ToPixel(float fX, float fY, const QSize& size)
 {
     return {Truncate(fX * size.width()), Truncate(fY * size.height())};

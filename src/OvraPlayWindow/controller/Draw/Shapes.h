@@ -8,12 +8,11 @@
 // What everything that draws over the video has in common.
 namespace OvraPlayWindow {
 
+using Sonavi::MakeShape;
 using Shapes = QVector<Sonavi::Sharp>;
 
 /// Of the frame that follows a drag.
 constexpr COLORREF DragFrameColor = 0xA8A8AC;
-
-Sonavi::Sharp MakeShape(Sonavi::Sharp::Type enumType, COLORREF color, std::vector<QPoint> vcPoints);
 
 /// The pixel at these fractions of `size`, truncated. Safe for whatever a device may send.
 QPoint ToPixel(float fX, float fY, const QSize& size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OvraPlayWindow/controller/Draw/Shapes.h"
+#include "OvraPlayWindow/controller/EventArea/AreaRecords.h"
 
 #include <QMutex>
 #include <QObject>

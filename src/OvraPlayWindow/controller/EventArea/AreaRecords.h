@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QSize>
+
 #include <array>
+
+// The reference frames of the two video standards.
+constexpr QSize PalFrame(352, 288);
+constexpr QSize NtscFrame(352, 240);
+/// The side of a cell of the motion grid and of the cover area, in their pixels.
+constexpr int AreaCellSize = 16;
 
 enum class EventAreaType : int {
     None = 0,

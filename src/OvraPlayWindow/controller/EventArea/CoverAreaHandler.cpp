@@ -10,12 +10,12 @@ using Sonavi::Sharp;
 
 namespace {
 
-constexpr int CellSize = 16;
+constexpr Gdi::Pen CoverPen{Sharp::Red, 2};
 
 /// A last cell of less than half the size joins the one before it.
 int CountGridLines(int iLength)
 {
-    return iLength / CellSize - (iLength % CellSize < CellSize / 2 ? 1 : 0);
+    return iLength / AreaCellSize - (iLength % AreaCellSize < AreaCellSize / 2 ? 1 : 0);
 }
 
 } // namespace
@@ -162,8 +162,8 @@ void CCoverAreaHandler::OnMouseRelease(const QPoint& pt, QCursor& cursor)
 void CCoverAreaHandler::EmitCover()
 {
     Sharp cover = MakeRectShape(m_rcCover, Sharp::Red);
-    cover.iRows = m_rcCover.height() / CellSize;
-    cover.iColumns = m_rcCover.width() / CellSize;
+    cover.iRows = m_rcCover.height() / AreaCellSize;
+    cover.iColumns = m_rcCover.width() / AreaCellSize;
     emit SignalDrawRegin(m_rcCover.isNull() ? Shapes() : Shapes{cover});
 }
 
@@ -173,14 +173,14 @@ void CCoverAreaHandler::Draw(HDC hDC) const
     const QRect& rc = m_rcCover;
     if (!HasArea(rc))
         return;
-    Gdi::SelectObject(hDC, Gdi::Pen{Sharp::Red, 2});
+    Gdi::SelectObject(hDC, CoverPen);
     DrawOutline(hDC, rc);
     for (int i = 1; i <= CountGridLines(rc.height()); ++i)
-        DrawLine(hDC, rc.topLeft() + QPoint(0, i * CellSize),
-                 rc.topRight() + QPoint(0, i * CellSize));
+        DrawLine(hDC, rc.topLeft() + QPoint(0, i * AreaCellSize),
+                 rc.topRight() + QPoint(0, i * AreaCellSize));
     for (int i = 1; i <= CountGridLines(rc.width()); ++i)
-        DrawLine(hDC, rc.topLeft() + QPoint(i * CellSize, 0),
-                 rc.bottomLeft() + QPoint(i * CellSize, 0));
+        DrawLine(hDC, rc.topLeft() + QPoint(i * AreaCellSize, 0),
+                 rc.bottomLeft() + QPoint(i * AreaCellSize, 0));
     if (m_bDrawing)
         return;
     for (const QRect& rcHandle : m_handles)

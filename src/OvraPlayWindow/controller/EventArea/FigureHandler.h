@@ -37,7 +37,7 @@ public:
     void Draw(HDC hDC) const
     {
         const QMutexLocker locker(&m_mutex);
-        Gdi::SelectObject(hDC, Gdi::Pen{Sonavi::Sharp::Green, 2});
+        Gdi::SelectObject(hDC, FigurePen);
         Gdi::SetTextColor(hDC, Sonavi::Sharp::Red);
         Gdi::SetBkMode(hDC, Gdi::BkMode::Transparent);
         DrawFigure(CAreaDrawer(hDC, m_geometry), m_vcFigures.value(m_iCurrentIndex));
@@ -52,6 +52,7 @@ protected:
 
 private:
     static constexpr int NoIndex = -1;
+    static constexpr Gdi::Pen FigurePen{Sonavi::Sharp::Green, 2};
 
     QVector<Figure> m_vcFigures;
     int m_iCurrentIndex = NoIndex;

@@ -54,7 +54,7 @@ private:
 
     std::array<QRect, SlotCount> m_areas;
     /// Where corners may lie: the right and the bottom edge of the frame are included.
-    QRect m_rcLimit{QPoint(0, 0), QPoint(352, 288)};
+    QRect m_rcLimit{QPoint(0, 0), QPoint(PalFrame.width(), PalFrame.height())};
     int m_iSelectedSlot = 0;
     /// The one that was last pressed or drawn, and that a gesture works on.
     int m_iCurrentSlot = NoSlot;

@@ -38,7 +38,8 @@ CLiveManualThermometryData::~CLiveManualThermometryData()
 void CLiveManualThermometryData::SetVideoSize(int iWidth, int iHeight)
 {
     const QMutexLocker locker(&m_mutex);
-    m_sizeVideo = {iWidth, iHeight};
+    m_iVideoWidth = iWidth;
+    m_iVideoHeight = iHeight;
 }
 
 bool CLiveManualThermometryData::StartManualThermometry(ovraclient::ICamera* pCamera)
@@ -66,7 +67,7 @@ bool CLiveManualThermometryData::StopManualThermometry()
 bool CLiveManualThermometryData::ClearRules()
 {
     const QMutexLocker locker(&m_mutex);
-    m_pending = {};
+    TakePendingBatch();
     ++m_uClearCount;
     return true;
 }
@@ -75,10 +76,10 @@ bool CLiveManualThermometryData::ManualTherData(float fStartX, float fStartY, fl
                                                 float fEndY, int iKind,
                                                 ovraclient::ICamera* pCamera)
 {
-    if (m_sizeVideo.isEmpty())
+    if (m_iVideoWidth <= 0 || m_iVideoHeight <= 0)
         return false;
-    const SARNIC_POINT start{fStartX / m_sizeVideo.width(), fStartY / m_sizeVideo.height()};
-    const SARNIC_POINT end{fEndX / m_sizeVideo.width(), fEndY / m_sizeVideo.height()};
+    const SARNIC_POINT start{fStartX / m_iVideoWidth, fStartY / m_iVideoHeight};
+    const SARNIC_POINT end{fEndX / m_iVideoWidth, fEndY / m_iVideoHeight};
     if (iKind == PointDrawn)
         return SetManualRule(pCamera, {start});
     if (iKind == RegionDrawn)
@@ -154,21 +155,27 @@ void CLiveManualThermometryData::HandleConfigData(const void* pBuffer, std::uint
     // "No rules" is delivered as an empty batch and leaves the pending one alone.
     Batch batch;
     if (struRule.byRuleID != Rule::NoRule) {
-        const QPolygon polygon = OvraPlayWindow::MakeRulePolygon(struRule, m_sizeVideo);
+        const QPolygon polygon =
+            OvraPlayWindow::MakeRulePolygon(struRule, {m_iVideoWidth, m_iVideoHeight});
         if (!polygon.isEmpty())
-            m_pending.mapShapes.insert(struRule.byRuleID, {struRule, polygon});
+            m_mapLiveManualStruct.insert(struRule.byRuleID, {struRule, polygon});
         else if (struRule.byRuleKind == Rule::Point)
             return;
-        if (m_pending.vcRules.size() == MaxBatchSize)
-            m_pending.vcRules.erase(m_pending.vcRules.begin());
-        m_pending.vcRules.push_back(struRule);
+        if (m_vcPendingData.size() == MaxBatchSize)
+            m_vcPendingData.erase(m_vcPendingData.begin());
+        m_vcPendingData.push_back(struRule);
         if (struRule.byBatchStatus != Rule::LastOfBatch)
             return;
-        batch = std::exchange(m_pending, {});
+        batch = TakePendingBatch();
     }
     const unsigned uClearCount = m_uClearCount;
     locker.unlock();
     QMetaObject::invokeMethod(this, [this, batch, uClearCount] { Deliver(batch, uClearCount); });
+}
+
+CLiveManualThermometryData::Batch CLiveManualThermometryData::TakePendingBatch()
+{
+    return {std::exchange(m_vcPendingData, {}), std::exchange(m_mapLiveManualStruct, {})};
 }
 
 void CLiveManualThermometryData::Deliver(const Batch& batch, unsigned uClearCount)

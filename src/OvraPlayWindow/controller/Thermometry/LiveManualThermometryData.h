@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QPolygon>
-#include <QSize>
 
 #include <vector>
 
@@ -82,6 +81,8 @@ private:
         QMap<int, LiveManualStruct> mapShapes;
     };
 
+    /// Leaves none pending; the caller holds the lock.
+    Batch TakePendingBatch();
     void Deliver(const Batch& batch, unsigned uClearCount);
     bool CheckResult(bool bSucceeded);
 
@@ -91,8 +92,11 @@ private:
 
     /// Guards what the link's thread uses: the members below.
     QMutex m_mutex;
-    QSize m_sizeVideo{0, 0};
-    Batch m_pending;
+    int m_iVideoWidth = 0;
+    int m_iVideoHeight = 0;
+    // The batch that is being received.
+    Rules m_vcPendingData;
+    QMap<int, LiveManualStruct> m_mapLiveManualStruct;
     unsigned m_uClearCount = 0;
 };
 

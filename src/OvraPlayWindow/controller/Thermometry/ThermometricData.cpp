@@ -27,7 +27,8 @@ CThermometricData::CThermometricData()
 void CThermometricData::SetVideoSize(int iWidth, int iHeight)
 {
     const QMutexLocker locker(&m_mutex);
-    m_sizeVideo = {iWidth, iHeight};
+    m_iVideoWidth = iWidth;
+    m_iVideoHeight = iHeight;
 }
 
 void CThermometricData::ParseThermometricData(const void* pData, int iLength)
@@ -50,13 +51,14 @@ void CThermometricData::ParseThermometricData(const void* pData, int iLength)
 QMap<int, QPolygon> CThermometricData::MakePolygons() const
 {
     constexpr float Scale = ThermometryRule::Scale;
+    const QSize sizeVideo(m_iVideoWidth, m_iVideoHeight);
     QMap<int, QPolygon> mapRects;
     for (int iSlot = 0; iSlot < ThermometryBlock::MaxRules; ++iSlot) {
         const ThermometryRule& rule = m_struBlock.rules[iSlot];
         QPolygon polygon;
         for (int i = 0; i < std::min(rule.iPointCount, ThermometryRule::MaxPoints); ++i)
             OvraPlayWindow::AppendRulePoint(polygon, rule.points[i].x / Scale,
-                                            rule.points[i].y / Scale, m_sizeVideo);
+                                            rule.points[i].y / Scale, sizeVideo);
         if (polygon.isEmpty())
             continue;
         mapRects.insert(iSlot, polygon);

@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QPolygon>
-#include <QSize>
 
 #include <atomic>
 
@@ -52,6 +51,7 @@ private:
 
     mutable QMutex m_mutex;
     Sonavi::ThermometryBlock m_struBlock{};
-    QSize m_sizeVideo{0, 0};
+    int m_iVideoWidth = 0;
+    int m_iVideoHeight = 0;
     std::atomic<unsigned> m_uClearCount{0};
 };

@@ -1,6 +1,7 @@
 #include "OvraPlayWindow/ui/Dialog/CustomCaptureDialog.h"
 
 #include "Strativa/PublicClientController.h"
+#include "Tesselkit/Text.h"
 #include "Tesselkit/ToolTip.h"
 #include "ui_CustomCaptureDialog.h"
 
@@ -16,16 +17,15 @@ constexpr QSize NameEditSize(379, 28);
 constexpr QSize PictureLabelSize(382, 260);
 constexpr QSize LargestPicture(380, 260);
 
-QString WithExtension(QString strName)
+QString WithExtension(const QString& strName)
 {
     const bool bBitmap =
         Strativa::ClientController()->GetSnapshotPicType() == ovraclient::ISystemConfig::Bmp;
     const QString strExtension = bBitmap ? ".bmp" : ".jpg";
     if (strName.endsWith(strExtension))
         return strName;
-    while ((strName + strExtension).toUtf8().size() > CCustomCaptureDialog::MaxNameLength)
-        strName.chop(strName.at(strName.size() - 1).isLowSurrogate() ? 2 : 1);
-    return strName + strExtension;
+    const int iRoom = CCustomCaptureDialog::MaxNameLength - strExtension.size();
+    return Tesselkit::CutToBytes(strName, iRoom) + strExtension;
 }
 
 } // namespace

@@ -14,6 +14,7 @@ namespace OvraPlayWindow {
 namespace {
 
 constexpr int MaxKeyLength = 16;
+constexpr char KeyPattern[] = "^[0-9A-Za-z]+$";
 constexpr QSize SmallestForm(260, 140);
 constexpr QSize PopupSize(280, 160);
 constexpr int PopupMargin = 1;
@@ -84,7 +85,7 @@ void CStreamKeyConfigWindow::OnOKBtnClicked()
         return;
 
     const QString strText = m_pUi->m_pLineEditStreamKey->text();
-    if (!QRegExp("[0-9A-Za-z]*").exactMatch(strText)) {
+    if (!strText.isEmpty() && !QRegExp(KeyPattern).exactMatch(strText)) {
         Refuse(tr("Only the numeric and letter are valid."));
         return;
     }

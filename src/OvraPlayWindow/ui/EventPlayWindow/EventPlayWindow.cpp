@@ -9,12 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace {
-constexpr QSize PalFrame(352, 288);
-constexpr QSize NtscFrame(352, 240);
-constexpr int GridCellSize = 16;
-} // namespace
-
 CEventPlayWindow::CEventPlayWindow(CLiveViewControllerPlugin* pPlugin, QWidget* pParent)
     : QFrame(pParent),
       m_pLiveViewWindow(new QLabel(this)),
@@ -106,8 +100,8 @@ void CEventPlayWindow::DrawAreaCallback(long, HDC hDC, void* pUser)
 void CEventPlayWindow::SetVideoStandard(bool bPal)
 {
     const QSize size = bPal ? PalFrame : NtscFrame;
-    m_pAreas->SetAreaRect({QPoint(0, 0), size}, size.height() / GridCellSize,
-                          size.width() / GridCellSize);
+    m_pAreas->SetAreaRect({QPoint(0, 0), size}, size.height() / AreaCellSize,
+                          size.width() / AreaCellSize);
 }
 
 void CEventPlayWindow::OnUpdateLiveViewState(const CLiveViewEvent& eventLiveView)
