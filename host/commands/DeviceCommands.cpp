@@ -27,7 +27,7 @@ CSimulatedDevice& ReadDevice(CSite& site, const CJsonNode& arguments)
 /// Empty for every request.
 QString ReadRequest(const CJsonNode& node)
 {
-    const QString strRequest = node.ToQString("");
+    QString strRequest = node.ToQString("");
     if (node.Exists() && !Request::GetAll().contains(strRequest))
         node.Fail("expected one of " + Request::GetAll().join(", "));
     return strRequest;

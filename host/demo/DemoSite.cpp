@@ -82,7 +82,7 @@ QString RenderPlan(const QString& strPlan)
     painter.end();
 
     const QDir folder(QString::fromStdString(Fundix::FileUtil::GetCurExeDirUtf8()) + "map");
-    const QString strPath = folder.filePath(strPlan + ".png");
+    QString strPath = folder.filePath(strPlan + ".png");
     if (!folder.mkpath(".") || !picture.save(strPath))
         throw CInputError(strPath + ": cannot write the floor plan");
     return strPath;

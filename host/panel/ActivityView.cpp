@@ -3,8 +3,12 @@
 #include "Fundix/Journal.h"
 #include "host/site/GroupManager.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonDocument>
+
+#include <algorithm>
+#include <utility>
 
 namespace Host {
 
@@ -23,7 +27,7 @@ QString Describe(const AlarmEvent& event, const CGroupManager& groups)
                                                   {ElementKind::AlarmInput, event.nAlarmInputID},
                                                   {ElementKind::Region, event.nRegionID},
                                                   {ElementKind::Door, event.nDoorID}};
-    const QString strText = event.bStart ? event.strAlarmName : event.strAlarmName + " ended";
+    QString strText = event.bStart ? event.strAlarmName : event.strAlarmName + " ended";
     for (const auto& [enumKind, id] : sources) {
         if (const CElement* pElement = groups.Find(enumKind, id))
             return QString::fromStdString(pElement->GetView().GetName()) + ": " + strText;

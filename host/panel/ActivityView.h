@@ -3,6 +3,7 @@
 #include "host/site/Alarms.h"
 
 #include <QPlainTextEdit>
+#include <QTime>
 
 namespace Host {
 

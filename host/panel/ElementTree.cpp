@@ -2,6 +2,8 @@
 
 #include "host/site/GroupManager.h"
 
+#include <utility>
+
 namespace Host {
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <QStyle>
 
+#include <algorithm>
+
 namespace Host {
 
 namespace {

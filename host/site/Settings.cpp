@@ -2,6 +2,8 @@
 
 #include "host/site/JsonNode.h"
 
+#include <algorithm>
+
 using ovraclient::ISystemConfig;
 
 namespace Host {

@@ -5,6 +5,8 @@
 #include "Sonavi/Screen.h"
 #include "Strativa/SystemStatusMonitor.h"
 
+#include <utility>
+
 namespace Livora {
 
 using namespace Sonavi;

@@ -5,6 +5,7 @@
 #include "ovraclient/Camera.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Livora {
 

@@ -3,6 +3,7 @@
 #include "Sonavi/Frame.h"
 #include "Sonavi/MediaError.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Sonavi {

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 namespace Sonavi {
 
 CFileWriter::~CFileWriter()

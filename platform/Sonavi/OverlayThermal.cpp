@@ -5,6 +5,8 @@
 
 #include <QPolygon>
 
+#include <algorithm>
+
 namespace Sonavi {
 
 namespace {

@@ -12,6 +12,9 @@
 #include <QDateTime>
 #include <QJsonArray>
 
+#include <cmath>
+#include <utility>
+
 namespace Sonavi {
 
 CPlayBase::CPlayBase()

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QThread>
 
+#include <algorithm>
+#include <utility>
+
 namespace Sonavi {
 
 std::shared_ptr<CSurfaceLink> CSurfaceLink::Create(QWidget& window, std::function<void()> onResized)

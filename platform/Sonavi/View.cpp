@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Sonavi {
 
 namespace {

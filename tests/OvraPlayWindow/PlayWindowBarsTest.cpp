@@ -89,6 +89,23 @@ private slots:
         QVERIFY(bar.isHidden());
     }
 
+    /// The pictures' paths are put together at run time.
+    void everyStateHasAPictureThatLoads()
+    {
+        Window window(300);
+        CStreamPlayStateBar bar(1, &window, 0);
+        const QRegularExpression picture(R"(url\((.+)\))");
+        QSet<QString> paths;
+        for (int code = int(State::Playback); code <= int(State::EventRecord); ++code) {
+            bar.AddState(State(code));
+            for (const QLabel* label : bar.findChildren<QLabel*>(QRegularExpression("State$")))
+                paths << picture.match(label->styleSheet()).captured(1);
+        }
+        QCOMPARE(paths.size(), 9);
+        for (const QString& path : qAsConst(paths))
+            QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    }
+
     void alarmsAreListedByTypeWithoutRepeats()
     {
         Window window(300);
@@ -198,6 +215,12 @@ private slots:
         QTest::mouseClick(tools.Buttons().last(), Qt::LeftButton);
         QVERIFY(tools.live.GetPlaybackRelayMenu()->isVisible());
         QVERIFY(triggered.isEmpty());
+        tools.live.GetPlaybackRelayMenu()->close();
+
+        tools.bar->SetManualThermometryVisible(true);
+        tools.bar->SetPlayMode(PlayMode::LiveView, false);
+        QTest::mouseClick(tools.Buttons().last(), Qt::LeftButton);
+        QVERIFY(tools.live.GetManualThermometryMenu()->isVisible());
     }
 };
 

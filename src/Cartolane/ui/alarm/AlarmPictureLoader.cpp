@@ -63,8 +63,7 @@ QImage Decode(QByteArray body)
     QBuffer buffer(&body);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    const QImage image =
-        qint64(size.width()) * size.height() <= MaxPixels ? reader.read() : QImage();
+    QImage image = qint64(size.width()) * size.height() <= MaxPixels ? reader.read() : QImage();
     if (image.isNull())
         qDebug("Failed to load image");
     return image;
@@ -108,7 +107,7 @@ QImage CAlarmPictureLoader::DownloadAlarmPicture(const ovraclient::DeviceNetStru
         || (url.scheme() != "http" && url.scheme() != "https"))
         return {};
 
-    const QImage image = DownloadWithinBudget(
+    QImage image = DownloadWithinBudget(
         BelongsToDevice(url, struNet) ? struNet : ovraclient::DeviceNetStruct(), url);
     if (m_answers)
         m_answers->emplace(strUrl, image);
@@ -129,7 +128,7 @@ QImage CAlarmPictureLoader::DownloadWithinBudget(const ovraclient::DeviceNetStru
 
     // The address as it was checked, so that the HTTP client cannot read another host out of it.
     const std::optional<QByteArray> body = ExchangeHttpShortLink(struNet, url.toEncoded());
-    const QImage image = body ? Decode(*body) : QImage();
+    QImage image = body ? Decode(*body) : QImage();
 
     const auto end = CWaitBudget::Clock::now();
     serverBudget.Charge(begin, end);

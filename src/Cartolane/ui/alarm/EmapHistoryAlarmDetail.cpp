@@ -5,6 +5,7 @@
 #include "Tesselkit/Text.h"
 #include "ui_EmapHistoryAlarm.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Cartolane {

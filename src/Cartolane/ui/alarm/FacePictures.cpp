@@ -3,6 +3,8 @@
 #include "Cartolane/ui/alarm/AlarmPictureLoader.h"
 #include "Cartolane/ui/alarm/AlarmRecords.h"
 
+#include <algorithm>
+
 namespace Cartolane {
 
 namespace {
@@ -47,7 +49,7 @@ FacePictures FetchFacePictures(const ovraclient::DeviceNetStruct& struNet,
     }
 
     const auto download = [&](const QString& strUrl) {
-        const QImage image =
+        QImage image =
             CAlarmPictureLoader::Instance()->DownloadAlarmPicture(struNet, strUrl.toStdString());
         pictures.nFailures += image.isNull();
         return image;

@@ -1,5 +1,6 @@
 #include "Cartolane/ui/alarm/HotspotAlarmTable.h"
 
+#include <utility>
 #include <vector>
 
 namespace Cartolane {
