@@ -201,6 +201,21 @@ private slots:
         osd.SetMode(Mode::Position3D, true);
     }
 
+    void AClosedPanelEndsSteeringButNotTheZoom()
+    {
+        SetUp();
+        Screen steering(Mode::WindowPtz), zooming(Mode::EZoom);
+        for (Screen* pScreen : {&steering, &zooming})
+            pScreen->osd.SetPtzControlWnd(m_pPanel.get());
+        steering.Hold({{10, 150}});
+        // As the floating dialog finds its panel when it sends this.
+        m_pPanel->Set3DPositionState(true);
+        emit m_pPanel->SignalPTZWndClosed();
+        QCOMPARE(steering.listRequests.join(", "), "ptz 16 0 0, ptz 10 1 0");
+        QCOMPARE(steering.osd.GetMode(), Mode::Off);
+        QCOMPARE(zooming.osd.GetMode(), Mode::EZoom);
+    }
+
     void RulesAreLabelled()
     {
         Screen screen(Mode::Thermometry);

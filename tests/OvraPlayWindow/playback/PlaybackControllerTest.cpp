@@ -1,5 +1,6 @@
 #include "PlaybackControllerFixture.h"
 
+#include "OvraPlayWindow/controller/Playback/CameraPlaybackDelegate.h"
 #include "OvraPlayWindow/controller/Thermometry/PlaybackThermometricData.h"
 #include "ovraclient/OperationLog.h"
 #include "support/ModalAnswer.h"
@@ -104,6 +105,35 @@ private slots:
         c.StopInstantPlayback();
         QCOMPARE(w.Offered(), "");
         QCOMPARE(Journal::Messages(), QStringList());
+    }
+
+    void aPauseInStepIsLeftToTheCoordinator()
+    {
+        PlaybackSiteFixture site;
+        PlaybackWindow w;
+        Controller& c = w.controller;
+        QSignalSpy paused(&c, &Controller::SignalSyncPause);
+        c.SetSyncPlayback(true);
+        QVERIFY(w.Play(site.Camera()) && c.Pause(true) && Settles(w));
+        QCOMPARE(paused.count(), 1);
+        QCOMPARE(w.Offered(), "stop snapshot sound");
+
+        c.SetSyncPlayback(false);
+        QCOMPARE(w.Offered(), "reverse play stop convert snapshot sound");
+    }
+
+    void theEndOfAnEventsPlaybackIsNoNews()
+    {
+        PlaybackSiteFixture site;
+        PlaybackWindow w;
+        Controller& c = w.controller;
+        c.SetPlaybackDelegate(new CEventPlaybackDelegate(&c));
+        QVERIFY(w.Play(site.Camera()) && c.SetSmartPlayControlMode(Replora::SmartPlayMode::Skip));
+        const time_t tEvent = w.Middle() + 400;
+        QVERIFY(c.SetSmartPlayControl({{tEvent, tEvent + 1}}));
+        VIDEO_COMPARE(w.stopped.count(), 1);
+        QCOMPARE(Journal::Messages(), QStringList());
+        QCOMPARE(Journal::LogTypes(), (QList<int>{802, 803}));
     }
 
     void followsTheDevicesAbilities()

@@ -183,6 +183,33 @@ private slots:
         QVERIFY(!tags.GetCamera() && !tags.DeleteLabelFile(0));
     }
 
+    void aPlaybackDropsItsTagsOnlyWhenAskedTo()
+    {
+        PlaybackSiteFixture site;
+        CSearchLabelFileController tags;
+        CCourse course(tags);
+        PlaybackWindow w;
+        w.controller.SetSearchLabelFileController(&tags);
+        QVERIFY(w.Play(site.Camera()));
+        const auto search = [&] {
+            tags.SearchLabelFiles(site.Camera(), FilesOf(*w.controller.GetSearchFileController()),
+                                  {});
+            return course.Take();
+        };
+        QCOMPARE(search(), "start0 found0 complete0");
+        QCOMPARE(tags.InsertLabelFile(w.Middle(), 0, "van"), 0u);
+
+        w.controller.ClearAll(false);
+        QVERIFY(!w.controller.IsPlaybacking() && FilesOf(tags).size() == 1);
+        w.controller.ClearAll(true);
+        QVERIFY(!tags.GetCamera() && FilesOf(tags).empty());
+
+        // A store that cannot be read is a failure, not a camera without tags.
+        QVERIFY(QFile::resize(site.Path("tags/camera-1.json"), 3) && w.Play(site.Camera()));
+        QCOMPARE(search(), "start1 failed1 complete1");
+        QVERIFY(Journal::Messages().last().startsWith("Gate Failed to search label file."));
+    }
+
     void tellsRecordTypesApart_data()
     {
         QTest::addColumn<int>("kind");

@@ -242,6 +242,8 @@ private slots:
         QCOMPARE(IsLit("m_pBtnDeicing"), bWasOn != (iResult == 0));
         QCOMPARE(Told().isEmpty(), strTold.isEmpty());
         QVERIFY2(Told().contains(strTold), qPrintable(Told()));
+        if (IsLit("m_pBtnDeicing"))
+            QVERIFY(QTest::qWaitFor([&] { return Find("m_pBtnDeicing")->isCheckable(); }));
     }
 
     void cloudCameraMovesButRefusesTheRest()
