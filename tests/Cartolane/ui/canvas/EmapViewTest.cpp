@@ -290,6 +290,7 @@ private slots:
         QVERIFY(!isAccepted(QEvent::GraphicsSceneDrop, row, nullptr));
         QVERIFY(drops.isEmpty());
         QVERIFY(isAccepted(QEvent::GraphicsSceneDragEnter, row, &canvas.view));
+        QVERIFY(isAccepted(QEvent::GraphicsSceneDragMove, row, &canvas.view));
         QVERIFY(isAccepted(QEvent::GraphicsSceneDrop, row, &canvas.view));
         QCOMPARE(drops.value(0), QVariantList({1, 4, 10, 20}));
     }

@@ -93,6 +93,8 @@ private slots:
         m_page->ToggleMode();
         m_page->DragItem("Gate", {30, 20});
         QTRY_COMPARE(QueryFile("SELECT XPos, YPos FROM HotSpot WHERE ID = 1;").value(0), "30|70");
+        m_page->DragItem("To depot", {-30, 20});
+        QTRY_COMPARE(QueryFile("SELECT XPos, YPos FROM HotZone;").value(0), "470|370");
 
         m_page->Child<QSlider>("m_pSliderMapSize")->setValue(100);
         m_page->View()->GetMapNode()->setPos(-120, -80);
