@@ -9,14 +9,6 @@ void CDataObjectMapper::AddMapping(int id, QObject* object, const QByteArray& pr
     entry.property = property;
 }
 
-void CDataObjectMapper::RemoveMapping(const QObject* object)
-{
-    for (Entry& entry : m_entries) {
-        if (entry.object == object)
-            entry.object.clear();
-    }
-}
-
 bool CDataObjectMapper::SetMappedValue(int id, const QVariant& value)
 {
     if (!value.isValid())

@@ -13,9 +13,8 @@ class CDataObjectMapper
 {
 public:
     /// Binds `id` to a property of `object`, which may be null and may be deleted at any time.
+    /// An earlier binding of `id` ends.
     void AddMapping(int id, QObject* object, const QByteArray& property);
-    /// Drops every binding of `object`; the values stay.
-    void RemoveMapping(const QObject* object);
 
     /// Stores the value, bound or not, and writes the property even if the value is the same:
     /// others write these properties too. False, and nothing happens, for an invalid value.

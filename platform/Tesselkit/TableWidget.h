@@ -38,7 +38,6 @@ public:
     QString GetText(int row, int column) const { return GetIndex(row, column).data().toString(); }
     void SetText(int row, int column, const QString& text);
     void SetIcon(int row, int column, const QIcon& icon);
-    QVariant GetUserData(int row) const { return GetIndex(row).data(Qt::UserRole); }
     void SetUserData(int row, const QVariant& value);
     /// Fills a cell with `widget`, which the table then owns. The row is as high as the widget
     /// asks.

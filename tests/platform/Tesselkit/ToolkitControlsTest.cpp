@@ -89,7 +89,7 @@ private slots:
         mapper.SetMappedValue(1, true);
         QVERIFY(action->isVisible());
 
-        mapper.RemoveMapping(action.get());
+        mapper.AddMapping(1, nullptr, "visible");
         mapper.SetMappedValue(1, false);
         QVERIFY(action->isVisible());
 
