@@ -82,7 +82,7 @@ bool CEmapMgr::LoadNewEmaps(List& vcLoaded)
 
 CRefPtr<CEmap> CEmapMgr::Adopt(const EmapRecord& record, ovraclient::IGroup& group)
 {
-    const CRefPtr pEmap(new CEmap(record, group, *this));
+    CRefPtr pEmap(new CEmap(record, group, *this));
     m_maps.Insert(pEmap);
     m_bLinksStale = true;
     return pEmap;

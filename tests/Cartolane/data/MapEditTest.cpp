@@ -256,7 +256,8 @@ private slots:
         QVERIFY(
             Facade::RebindHotRegion(1, 1, "Zone", 0, 0, Red, 200, m_site->AddChildEmap(1), iNewID));
         QCOMPARE(QueryFile("SELECT ID, AssociatedEMapID FROM HotZone").join(' '), "2|3 3|4");
-        QVERIFY(Facade::RebindHotRegion(1, 2, "Same way", 5, 6, Red, 201, 3, iNewID) && iNewID == 2);
+        QVERIFY(Facade::RebindHotRegion(1, 2, "Same way", 5, 6, Red, 201, 3, iNewID)
+                && iNewID == 2);
         QCOMPARE(QueryFile("SELECT Name, XPos, PicIndex FROM HotZone WHERE ID = 2").value(0),
                  "Same way|5|201");
     }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QAbstractItemModel;
 class QStandardItem;
 class QStandardItemModel;
 

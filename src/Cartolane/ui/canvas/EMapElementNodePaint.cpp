@@ -51,10 +51,10 @@ QPainterPath CEMapElementNode::shape() const
     const int w = m_look.size.width();
     const int h = m_look.size.height();
     QPainterPath path;
-    path.addRect(0, h - TextHeight, w, TextHeight);
-    path.addRect(w / 4, TextHeight / 4, w / 2, h - TextHeight / 4 - TextHeight);
+    path.addRect(QRect(0, h - TextHeight, w, TextHeight));
+    path.addRect(QRect(w / 4, TextHeight / 4, w / 2, h - TextHeight / 4 - TextHeight));
     if (m_bAlarm)
-        path.addRect(3 * w / 4, 0, w / 4, h / 4);
+        path.addRect(QRect(3 * w / 4, 0, w / 4, h / 4));
     return path;
 }
 

@@ -9,6 +9,8 @@
 #include "Tesselkit/Text.h"
 #include "ui_ElectronicMap.h"
 
+#include <QGraphicsView>
+
 namespace Cartolane {
 
 namespace {
