@@ -66,7 +66,8 @@ std::vector<CJsonNode> CJsonNode::ToList() const
     std::vector<CJsonNode> vcItems;
     if (!Exists())
         return vcItems;
-    for (const QJsonValue& item : Expect(QJsonValue::Array, "a list").toArray())
+    const QJsonArray items = Expect(QJsonValue::Array, "a list").toArray();
+    for (const QJsonValue& item : items)
         vcItems.push_back({m_pDocument, item, m_strPlace + QString("[%1]").arg(vcItems.size())});
     return vcItems;
 }
@@ -190,7 +191,7 @@ QJsonValue CJsonNode::Expect(QJsonValue::Type enumType, const char* pWhat) const
 {
     if (!Exists())
         Fail("missing");
-    const QJsonValue value = enumType == QJsonValue::String ? m_value : Typed();
+    QJsonValue value = enumType == QJsonValue::String ? m_value : Typed();
     if (value.type() != enumType)
         Fail(QString("expected ") + pWhat);
     return value;
