@@ -62,11 +62,6 @@ QJsonObject NameArguments(const Command& command, const QList<Token>& listTokens
 
 } // namespace
 
-CCommandTable::CCommandTable()
-{
-    m_worker.setMaxThreadCount(1);
-}
-
 void CCommandTable::Run(const QString& strLine)
 {
     QList<Token> listTokens = Split(strLine);
@@ -81,7 +76,7 @@ void CCommandTable::Run(const QString& strLine)
     const Action action = command.prepare(arguments);
     arguments.RefuseUnknownKeys();
     if (bInThread)
-        m_worker.start(action);
+        m_worker.Post(action);
     else
         action();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Sonavi/TaskQueue.h"
 #include "host/site/JsonNode.h"
-
-#include <QThreadPool>
 
 #include <functional>
 
@@ -45,22 +44,20 @@ auto With(Target& target, Action (*prepare)(Target&, const CJsonNode&))
 class CCommandTable
 {
 public:
-    CCommandTable();
-
     void Add(Command command) { m_vcCommands.push_back(std::move(command)); }
     const std::vector<Command>& GetCommands() const { return m_vcCommands; }
 
     /// Throws `CInputError`; a command with a bad argument does nothing at all.
     void Run(const QString& strLine);
     /// Whether commands are still running in the other thread, which takes them in order.
-    bool IsBusy() { return !m_worker.waitForDone(0); }
-    void WaitUntilIdle() { m_worker.waitForDone(); }
+    bool IsBusy() { return m_worker.IsBusy(); }
+    void WaitUntilIdle() { m_worker.Flush(); }
 
 private:
     const Command& Find(const QString& strName) const;
 
     std::vector<Command> m_vcCommands;
-    QThreadPool m_worker;
+    Sonavi::CTaskQueue m_worker;
 };
 
 } // namespace Host

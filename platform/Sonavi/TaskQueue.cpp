@@ -30,6 +30,12 @@ void CTaskQueue::Flush()
         m_changed.wait(lock, [this, uPosted = m_uPosted] { return m_uDone >= uPosted; });
 }
 
+bool CTaskQueue::IsBusy()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_uDone < m_uPosted;
+}
+
 void CTaskQueue::Run()
 {
     std::unique_lock lock(m_mutex);

@@ -18,6 +18,8 @@ public:
     void Post(std::function<void()> task);
     /// Returns when everything posted so far has run; at once when a task calls it.
     void Flush();
+    /// Whether a task is waiting or running.
+    bool IsBusy();
 
 private:
     void Run();

@@ -3,9 +3,10 @@
 #include "OvraPlayWindow/controller/Draw/Shapes.h"
 #include "OvraPlayWindow/controller/EventArea/AreaRecords.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QRect>
+
+#include <mutex>
 
 /// The base of the editors of rectangular areas, which work in the pixels of the reference frame.
 /// Only `Draw` may be called on another thread; the signal is never emitted under its lock.
@@ -45,5 +46,5 @@ protected:
     static void FillInside(HDC hDC, const QRect& rc, COLORREF color);
 
     /// Held by `Draw`, and while anything that it reads is written.
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
 };

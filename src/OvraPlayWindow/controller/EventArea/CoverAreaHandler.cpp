@@ -50,7 +50,7 @@ void CCoverAreaHandler::SetBounds(const QRect& rcBounds)
 
 void CCoverAreaHandler::SetCoverRect(const QRect& rcCover)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     m_rcCover = rcCover;
     RebuildHandles();
     locker.unlock();
@@ -59,7 +59,7 @@ void CCoverAreaHandler::SetCoverRect(const QRect& rcCover)
 
 void CCoverAreaHandler::SetDrawing(bool bDrawing)
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     m_bDrawing = bDrawing;
 }
 
@@ -169,7 +169,7 @@ void CCoverAreaHandler::EmitCover()
 
 void CCoverAreaHandler::Draw(HDC hDC) const
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     const QRect& rc = m_rcCover;
     if (!HasArea(rc))
         return;

@@ -3,8 +3,9 @@
 #include "OvraPlayWindow/controller/EventArea/AreaDrawer.h"
 #include "Sonavi/Sharp.h"
 
-#include <QMutex>
 #include <QVector>
+
+#include <mutex>
 
 /// Holds copies of the editor's regions or lines for the engine's thread, which draws the current
 /// one. Everything but `Draw` belongs to the GUI thread.
@@ -16,27 +17,27 @@ public:
 
     void SetFrameSize(const QSize& sizeFrame)
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         m_geometry = CAreaGeometry(sizeFrame);
     }
 
     /// -1 is ignored; at any other index that holds no figure, none is current.
     void SetCurrentIndex(int iIndex)
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         if (iIndex != NoIndex)
             m_iCurrentIndex = iIndex;
     }
 
     void SetFigures(const QVector<Figure>& vcFigures)
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         m_vcFigures = vcFigures;
     }
 
     void Draw(HDC hDC) const
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         Gdi::SelectObject(hDC, FigurePen);
         Gdi::SetTextColor(hDC, Sonavi::Sharp::Red);
         Gdi::SetBkMode(hDC, Gdi::BkMode::Transparent);
@@ -47,7 +48,7 @@ protected:
     /// Called with the lock held, and with an empty figure when none is current.
     virtual void DrawFigure(const CAreaDrawer& drawer, const Figure& figure) const = 0;
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     CAreaGeometry m_geometry;
 
 private:

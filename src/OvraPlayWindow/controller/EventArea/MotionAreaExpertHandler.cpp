@@ -53,7 +53,7 @@ void CMotionAreaExpertHandler::SelectSlot(int iSlot)
         OnMouseRelease(m_ptLast);
     ForgetCurrent();
     m_iCurrentSlot = std::max(iSlot, NoSlot);
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     m_iSelectedSlot = iSlot;
 }
 
@@ -179,7 +179,7 @@ QRect CMotionAreaExpertHandler::GetHandleRect(const QRect& rc, const HandlePlace
 
 void CMotionAreaExpertHandler::SetArea(int iSlot, const QRect& rc)
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     m_areas[iSlot] = rc;
 }
 
@@ -202,7 +202,7 @@ void CMotionAreaExpertHandler::EmitAreas()
 
 void CMotionAreaExpertHandler::Draw(HDC hDC) const
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     Gdi::SelectObject(hDC, Gdi::Pen{Sharp::Blue, 1});
     for (int iSlot = 0; iSlot < SlotCount; ++iSlot) {
         const QRect& rc = m_areas[iSlot];

@@ -7,7 +7,7 @@ using Sonavi::Sharp;
 
 void CMotionAreaHandler::SetGrid(const QRect& rcGrid, int iRows, int iColumns)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     m_rcGrid = rcGrid;
     m_iRows = std::max(iRows, 0);
     m_iColumns = std::max(iColumns, 0);
@@ -29,7 +29,7 @@ void CMotionAreaHandler::SetGrid(const QRect& rcGrid, int iRows, int iColumns)
 
 void CMotionAreaHandler::SetGridStates(const QVector<char>& vcStates)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     for (int iCell = 0; iCell < m_vcStates.size(); ++iCell)
         m_vcStates[iCell] = vcStates.value(iCell) != 0;
     locker.unlock();
@@ -38,7 +38,7 @@ void CMotionAreaHandler::SetGridStates(const QVector<char>& vcStates)
 
 void CMotionAreaHandler::SetAllCells(bool bSet)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     m_vcStates.fill(bSet);
     locker.unlock();
     emit SignalDrawRegin(bSet ? Shapes{MakeGridShape()} : Shapes());
@@ -57,7 +57,7 @@ void CMotionAreaHandler::OnMousePress(const QPoint& pt)
 {
     if (CellIndexAt(pt) < 0)
         return;
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     m_ptDragStart = m_ptDrag = pt;
     m_bDragging = true;
 }
@@ -67,7 +67,7 @@ void CMotionAreaHandler::OnMouseMove(const QPoint& pt)
     const QPoint ptInside = ClampInto(pt, m_rcGrid);
     if (!m_bDragging || CellIndexAt(ptInside) < 0)
         return;
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     m_ptDrag = ptInside;
     locker.unlock();
     Sharp dragged = MakeShape(Sharp::Rectangle, Sharp::Green, {m_ptDragStart, m_ptDrag});
@@ -79,7 +79,7 @@ void CMotionAreaHandler::OnMouseRelease(const QPoint& pt)
 {
     if (!m_bDragging)
         return;
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     m_bDragging = false;
     ToggleBlock(CellIndexAt(m_ptDragStart), CellIndexAt(ClampInto(pt, m_rcGrid)));
     locker.unlock();
@@ -110,7 +110,7 @@ Sharp CMotionAreaHandler::MakeGridShape() const
 
 void CMotionAreaHandler::Draw(HDC hDC) const
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     Gdi::SelectObject(hDC, Gdi::Pen{Sharp::Red, 1});
     for (int iCell = 0; iCell < m_vcStates.size(); ++iCell) {
         if (m_vcStates[iCell])

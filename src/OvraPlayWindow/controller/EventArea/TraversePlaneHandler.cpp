@@ -21,7 +21,7 @@ Sharp::Type GetShapeType(TraverseDirection enumDirection)
 
 void CTraversePlaneHandler::SetArrowMode(TraverseArrowMode enumMode)
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     m_enumArrowMode = enumMode;
 }
 

@@ -37,7 +37,7 @@ CLiveManualThermometryData::~CLiveManualThermometryData()
 
 void CLiveManualThermometryData::SetVideoSize(int iWidth, int iHeight)
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     m_iVideoWidth = iWidth;
     m_iVideoHeight = iHeight;
 }
@@ -66,7 +66,7 @@ bool CLiveManualThermometryData::StopManualThermometry()
 
 bool CLiveManualThermometryData::ClearRules()
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     TakePendingBatch();
     ++m_uClearCount;
     return true;
@@ -151,7 +151,7 @@ void CLiveManualThermometryData::HandleConfigData(const void* pBuffer, std::uint
         return;
     std::memcpy(&struRule, pBuffer, sizeof struRule);
 
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     // "No rules" is delivered as an empty batch and leaves the pending one alone.
     Batch batch;
     if (struRule.byRuleID != Rule::NoRule) {

@@ -3,10 +3,10 @@
 #include "Sarnic/SarnicSDK.h"
 
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QPolygon>
 
+#include <mutex>
 #include <vector>
 
 namespace ovraclient {
@@ -91,7 +91,7 @@ private:
     bool m_bStarted = false;
 
     /// Guards what the link's thread uses: the members below.
-    QMutex m_mutex;
+    std::mutex m_mutex;
     int m_iVideoWidth = 0;
     int m_iVideoHeight = 0;
     // The batch that is being received.

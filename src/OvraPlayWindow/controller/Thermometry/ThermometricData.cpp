@@ -26,7 +26,7 @@ CThermometricData::CThermometricData()
 
 void CThermometricData::SetVideoSize(int iWidth, int iHeight)
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     m_iVideoWidth = iWidth;
     m_iVideoHeight = iHeight;
 }
@@ -35,7 +35,7 @@ void CThermometricData::ParseThermometricData(const void* pData, int iLength)
 {
     if (!pData)
         return;
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock locker(m_mutex);
     m_struBlock = {};
     if (iLength <= 0)
         return;
@@ -74,7 +74,7 @@ TemperatureInfoStruct CThermometricData::GetTemperatureInfo(int iSlot) const
     TemperatureInfoStruct info;
     if (iSlot < 0 || iSlot >= ThermometryBlock::MaxRules)
         return info;
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     const ThermometryRule& rule = m_struBlock.rules[iSlot];
     info.iUnit = m_struBlock.iUnit;
     info.iRuleType = rule.iKind;
@@ -101,7 +101,7 @@ TemperatureInfoStruct CThermometricData::GetTemperatureInfo(int iSlot) const
 
 void CThermometricData::Clear()
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     m_struBlock = {};
     ++m_uClearCount;
 }

@@ -3,10 +3,10 @@
 #include "Sonavi/Thermometry.h"
 
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QPolygon>
 
+#include <mutex>
 #include <atomic>
 
 /// The temperatures of one rule, rounded to one decimal; 0 where its kind has no such value.
@@ -49,7 +49,7 @@ signals:
 private:
     QMap<int, QPolygon> MakePolygons() const;
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     Sonavi::ThermometryBlock m_struBlock{};
     int m_iVideoWidth = 0;
     int m_iVideoHeight = 0;

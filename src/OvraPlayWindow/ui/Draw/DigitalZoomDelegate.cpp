@@ -54,7 +54,7 @@ void CDigitalZoomDelegate::Reset()
 
 void CDigitalZoomDelegate::Draw(long, HDC hDC, void*)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     constexpr Gdi::Pen pen{DragFrameColor};
     if (m_frame)
         DrawFrame(hDC, m_frame->p1(), m_frame->p2(), pen, pen);
@@ -176,7 +176,7 @@ bool CDigitalZoomDelegate::IsRegionBigEnough(const ZoomRegion& region) const
 
 void CDigitalZoomDelegate::SetFrame(const std::optional<QLine>& frame)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_frame = frame;
 }
 

@@ -4,9 +4,9 @@
 #include "OvraPlayWindow/ui/Draw/AbstractDrawDelegate.h"
 
 #include <QLine>
-#include <QMutex>
 #include <QPointer>
 
+#include <mutex>
 #include <optional>
 
 class QWheelEvent;
@@ -66,7 +66,7 @@ private:
     std::optional<QPointF> m_ptDragOrigin;
 
     /// Guards the frame, which the engine's thread draws. Never held while a signal is emitted.
-    QMutex m_mutex;
+    std::mutex m_mutex;
     /// From corner to corner, in the widget's pixels.
     std::optional<QLine> m_frame;
 };

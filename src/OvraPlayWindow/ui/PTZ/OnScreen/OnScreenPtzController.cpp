@@ -51,7 +51,7 @@ void COnScreenPtzController::SetMode(Mode enumMode, bool bOn)
         return;
     LeaveMode();
     {
-        const QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         m_enumMode = bOn ? enumMode : Mode::Off;
     }
     AnnounceMode(true);
@@ -132,7 +132,7 @@ void COnScreenPtzController::OnPanelModeChange(Mode enumMode, bool bOpen)
 
 void COnScreenPtzController::SetDrag(const Drag& drag)
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     m_drag = drag;
 }
 

@@ -4,9 +4,9 @@
 #include "OvraPlayWindow/ui/PTZ/OnScreen/ThermometryRuleOverlay.h"
 #include "OvraPlayWindow/ui/PTZ/PTZControl/PTZControlWnd.h"
 
-#include <QMutex>
 #include <QPointer>
 
+#include <mutex>
 #include <atomic>
 
 class CLiveViewMenuMgr;
@@ -171,7 +171,7 @@ private:
     OvraPlayWindow::Shapes m_vcRuleShapes;
 
     /// Held by `Draw`, and while the members below are written.
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     Mode m_enumMode = Mode::Off;
     Drag m_drag;
     bool m_bPointerInside = false;

@@ -26,7 +26,7 @@ void DrawDot(HDC hDC, const QPoint& ptCentre)
 
 void COnScreenPtzController::Draw(HDC hDC) const
 {
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     if (m_drag.ptStart != m_drag.ptEnd) {
         if (m_drag.bActive)
             DrawFrame(hDC, m_drag.ptStart, m_drag.ptEnd, LightFramePen, DarkFramePen);
@@ -71,7 +71,7 @@ void COnScreenPtzController::SetManualThermometryData(
         rules.SetRules(vcRules, m_sizeVideo);
     // The shapes of rules that are gone must not come back with the next drag.
     m_vcRuleShapes.clear();
-    const QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     m_rules = rules;
 }
 
@@ -86,7 +86,7 @@ bool COnScreenPtzController::eventFilter(QObject* pWatched, QEvent* pEvent)
     const bool bEnter = pEvent->type() == QEvent::Enter;
     if (pWatched == m_pPlayWindow && (bEnter || pEvent->type() == QEvent::Leave)) {
         {
-            const QMutexLocker locker(&m_mutex);
+            const std::lock_guard locker(m_mutex);
             m_bPointerInside = bEnter;
             if (!m_drag.bActive)
                 m_drag.ptStart = OffScreen;

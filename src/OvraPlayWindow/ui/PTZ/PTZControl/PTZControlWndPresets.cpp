@@ -26,6 +26,8 @@ void CPTZControlWnd::InitPresetTable()
 {
     Tesselkit::CTableWidget* pTable = m_pUi->m_pTreeViewPreset;
     pTable->setHeaderHidden(true);
+    // Or each refill, which every click on a cell may cause, would measure all the rows.
+    pTable->setUniformRowHeights(true);
     pTable->SetHeaderLabels({tr("No."), tr("Name")});
     pTable->header()->setMinimumSectionSize(NumberColumnWidth);
     pTable->setColumnWidth(PresetNumberColumn, NumberColumnWidth);
