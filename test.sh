@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# ./test.sh [release|sanitize] [ctest options]   builds and runs the tests; needs no display
+# ./test.sh [release|sanitize|thread] [ctest options]   builds and runs the tests; needs no display
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 

@@ -38,6 +38,7 @@ public:
     /// As "Group/Row".
     QString CurrentRow() const;
 
+    QList<QGraphicsItem*> VisibleItems() const;
     /// The names of the items on show, sorted.
     QStringList Items() const;
     QGraphicsItem* Item(const QString& strName) const;
@@ -46,7 +47,6 @@ public:
     void DragItem(const QString& strName, const QPoint& ptBy) const;
 
 private:
-    QList<QGraphicsItem*> VisibleItems() const;
     void MoveMouse(const QString& strItem, const QPoint& ptBy,
                    Qt::KeyboardModifiers modifiers) const;
 

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QPolygon>
 
-#include <mutex>
 #include <atomic>
+#include <mutex>
 
 /// The temperatures of one rule, rounded to one decimal; 0 where its kind has no such value.
 struct TemperatureInfoStruct

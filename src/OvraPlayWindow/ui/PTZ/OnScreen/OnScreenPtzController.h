@@ -6,8 +6,8 @@
 
 #include <QPointer>
 
-#include <mutex>
 #include <atomic>
+#include <mutex>
 
 class CLiveViewMenuMgr;
 
