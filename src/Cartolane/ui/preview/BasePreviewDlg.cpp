@@ -22,7 +22,10 @@ constexpr char SizeButtonStyle[] =
 } // namespace
 
 CBasePreviewDlg::CBasePreviewDlg(QWidget* pParent)
-    : CBaseDialog(pParent), m_pPtzControlWnd(new CPTZControlWnd(this))
+    : CBaseDialog(pParent),
+      m_pLiveViewPlugin(std::make_unique<CEmapLiveViewPlugin>()),
+      m_pPtzControlWnd(new CPTZControlWnd(this)),
+      m_pPlayWindowsPtzMgr(new CPlayWindowsPtzMgr(this))
 {
     SetCloseBtnVisible(true);
     SetTitleDoubleClickEnable(true);
@@ -33,7 +36,7 @@ CBasePreviewDlg::CBasePreviewDlg(QWidget* pParent)
 CBasePreviewDlg::~CBasePreviewDlg()
 {
     // The windows outlive the two plug-ins, as children outlive members.
-    for (CStreamPlayWindow* pWindow : qAsConst(m_vecPlayWindows)) {
+    for (CStreamPlayWindow* pWindow : qAsConst(m_arrPlayWindow)) {
         pWindow->disconnect(this);
         StopPlayWindow(pWindow);
         pWindow->ClearPlugins();
@@ -46,17 +49,17 @@ void CBasePreviewDlg::CreatePlayWindows(int iCount, const MenuActions& actions,
 {
     m_pPlaybackPlugin = std::move(pPlaybackPlugin);
     for (int i = 0; i < iCount; ++i) {
-        auto* pWindow = new CStreamPlayWindow(actions.listLiveView, actions.listPlayback,
-                                              &m_liveViewPlugin, m_pPlaybackPlugin.get(), pParent);
+        auto* pWindow =
+            new CStreamPlayWindow(actions.listLiveView, actions.listPlayback,
+                                  m_pLiveViewPlugin.get(), m_pPlaybackPlugin.get(), pParent);
         pWindow->SetCloseBtnEnabled(false);
         pWindow->SetShowSelectFrame(false);
         pWindow->SetDragEnabled(false);
-        m_vecPlayWindows.append(pWindow);
+        m_arrPlayWindow.append(pWindow);
     }
 
-    auto* pPtzMgr = new CPlayWindowsPtzMgr(this);
-    pPtzMgr->SetPtzControlWnd(m_pPtzControlWnd);
-    pPtzMgr->SetPlayWindows(m_vecPlayWindows);
+    m_pPlayWindowsPtzMgr->SetPtzControlWnd(m_pPtzControlWnd);
+    m_pPlayWindowsPtzMgr->SetPlayWindows(m_arrPlayWindow);
 }
 
 void CBasePreviewDlg::StopPlayWindow(CStreamPlayWindow* pWindow)

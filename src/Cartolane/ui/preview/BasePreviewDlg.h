@@ -10,6 +10,7 @@
 #include <memory>
 
 class CLiveViewPlaybackPlugin;
+class CPlayWindowsPtzMgr;
 class CPTZControlWnd;
 class CStreamPlayWindow;
 
@@ -38,7 +39,7 @@ protected:
     void CreatePlayWindows(int iCount, const MenuActions& actions,
                            std::unique_ptr<CLiveViewPlaybackPlugin> pPlaybackPlugin,
                            QWidget* pParent);
-    CStreamPlayWindow* GetPlayWindow(int iIndex) const { return m_vecPlayWindows.at(iIndex); }
+    CStreamPlayWindow* GetPlayWindow(int iIndex) const { return m_arrPlayWindow.at(iIndex); }
     /// Ends all that the window does: a move of its camera, a record search, playback, live view.
     void StopPlayWindow(CStreamPlayWindow* pWindow);
 
@@ -49,10 +50,11 @@ private:
     /// The client is about to delete the camera, which this dialog may or may not show.
     virtual void OnCameraRemoved(ID idCamera) = 0;
 
-    CEmapLiveViewPlugin m_liveViewPlugin;
+    const std::unique_ptr<CEmapLiveViewPlugin> m_pLiveViewPlugin;
     std::unique_ptr<CLiveViewPlaybackPlugin> m_pPlaybackPlugin;
-    QVector<CStreamPlayWindow*> m_vecPlayWindows;
+    QVector<CStreamPlayWindow*> m_arrPlayWindow;
     CPTZControlWnd* m_pPtzControlWnd;
+    CPlayWindowsPtzMgr* m_pPlayWindowsPtzMgr;
 };
 
 } // namespace Cartolane

@@ -110,7 +110,7 @@ void CEmapPreviewDlg::SetShowMode(ShowMode enumMode)
         Maximize();
     } else {
         ShowNormal(enumMode == Cif ? CifSize : FourCifSize);
-        m_enumShowMode = enumMode;
+        m_iShowMode = enumMode;
     }
     OnUpdateTitleStyle();
 }
@@ -120,8 +120,8 @@ void CEmapPreviewDlg::OnUpdateTitleStyle()
     const bool bMaximised = IsMaximize();
     m_pMaxBtn->setVisible(!bMaximised);
     m_pNormalBtn->setVisible(bMaximised);
-    ShowCifButton(m_pBtnCIF, "Cif", !bMaximised && m_enumShowMode == Cif);
-    ShowCifButton(m_pBtn4CIF, "4Cif", !bMaximised && m_enumShowMode == FourCif);
+    ShowCifButton(m_pBtnCIF, "Cif", !bMaximised && m_iShowMode == Cif);
+    ShowCifButton(m_pBtn4CIF, "4Cif", !bMaximised && m_iShowMode == FourCif);
 }
 
 void CEmapPreviewDlg::OnCameraRemoved(ID idCamera)

@@ -53,7 +53,7 @@ private:
     void OnCifBtnClicked() { SetShowMode(Cif); }
     void On4CifBtnClicked() { SetShowMode(FourCif); }
     void OnShowMax() { SetShowMode(Maximised); }
-    void OnShowNormal() { SetShowMode(m_enumShowMode); }
+    void OnShowNormal() { SetShowMode(m_iShowMode); }
     void OnUpdateTitleStyle();
     /// Takes the camera on after a start, or cleans up after a failed one.
     bool FinishStart(ID idCamera, bool bStarted);
@@ -67,7 +67,7 @@ private:
     /// From the request until the window shows the playback, or falls back to live view.
     bool m_bPlaybackPending = false;
     /// The size to which a maximised dialog returns.
-    ShowMode m_enumShowMode = Cif;
+    ShowMode m_iShowMode = Cif;
 };
 
 } // namespace Cartolane

@@ -114,7 +114,7 @@ public:
     void StopInstantPlayback();
     /// Only while it plays forwards.
     bool IsPlaybacking() const;
-    bool IsPlaybackShown() const { return m_bPlaybackShown; }
+    bool IsPlaybackShown() const;
     bool IsPlaybackClips() const;
     bool IsPlaybackSoundOpen() const;
 
@@ -233,10 +233,16 @@ private:
     void UpdateConfigSubMenu();
     void OnLiveViewActionTriggered(LiveViewAction enumActionType, int iRelayTime,
                                    uint iVoiceChannel);
-    void OnLiveViewCheckActionTriggered(CLiveViewMenuMgr::CheckActionType enumType, bool bChecked);
+    void OnLiveViewCheckActionTriggered(CLiveViewMenuMgr::CheckActionType enumCheckActionType,
+                                        bool bChecked);
     void OnCloseBtnClicked();
     void OnToolBarButtonPressed() { SetSelected(true); }
     void ShowFishEyeWnd();
+    void ShowStreamState() { EmitForCamera(&CStreamPlayWindow::SignalShowStreamState); }
+    void ShowStreamConfig() { EmitForCamera(&CStreamPlayWindow::SignalShowStreamConfig); }
+    void ShowStreamVCAConfig() { EmitForCamera(&CStreamPlayWindow::SignalShowStreamVCAConfig); }
+    void ShowProxyWebConfig() { EmitForCamera(&CStreamPlayWindow::SignalProxyWebConfig); }
+    void ShowMoreRemConfig() { EmitForCamera(&CStreamPlayWindow::SignalMoreRemConfig); }
     void EmitForCamera(void (CStreamPlayWindow::*pSignal)(ID));
     /// Warns the operator when it answers false.
     bool CheckFishEyeAndEagle();
@@ -289,6 +295,9 @@ private:
     void OnPlaybackFailed() { GotoLiveView(true); }
     void OnPlaybackResolutionChanged() { Layout(false, true); }
     void OnPlaybackSoundOpened(bool bOpened);
+    void OnPlaybackSoundValueChanged() { emit SignalUpdatePlaybackSoundState(); }
+    void OnPlaybackRecord() { SetRecordState(); }
+    void OnPlaybackSpeedChanged() { RefreshPlaybackSpeed(); }
     void OnPlaybackMenu(const OvraPlayWindow::PlaybackMenuParam& struPlaybackMenuParam);
     void RefreshPlaybackSpeed();
     void AskForPlaybackKey();
@@ -301,6 +310,7 @@ private:
     CPTZControlWnd* GetSteeringPanel();
     void OnPtzControl(PtzType enumCommand, bool bStop, bool bNeedJudge3DPTZAbility);
     void ForwardPtzControl(PtzType enumCommand, bool bStop, bool bNeedJudge3DPTZAbility);
+    void OnEZoomControl(float fLeft, float fTop, float fRight, float fBottom);
     void On3DPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd);
     void OnManualTrackControl(float fStartX, float fStartY, float fEndX, float fEndY);
     void OnBallLinkageControl(float fStartX, float fStartY, float fEndX, float fEndY, int iType);
@@ -320,7 +330,8 @@ private:
     void OnEagleControl(int iCommand, int iSpeed);
     void OnEagleControlStop();
     void OnEagleEagleAutoScan(int iSpeed);
-    void OnTimerAutoScan();
+    void OnTimerAutoScan() { AutoScanStep(); }
+    void AutoScanStep();
     void OnTimerPTZControl();
     void EagleRotate(const StremixTransformElement& struStep);
     void DragPanorama(const QPoint& ptTo);
@@ -347,6 +358,7 @@ private:
     void ZoomByWheel(const QPoint& ptVideo, bool bIn);
     void SetDrawCallback(bool bRegistered);
     static void DrawCallback(long lPort, HDC hDC, void* pUser);
+    void DrawOnScreen(HDC hDC) { m_pOnScreenPtzController->Draw(hDC); }
 
     // StreamPlayWindowDrag.cpp
     void StartDrag();
@@ -388,7 +400,7 @@ private:
     bool m_bToolBarAllowed = true;
     bool m_bFishEyeMode = false;
     bool m_bDrawCallback = false;
-    DisplayScale m_enumDisplayScale = DisplayScale::Fill;
+    DisplayScale m_iDisplayScale = DisplayScale::Fill;
 
     bool m_bDragEnabled = true;
     int m_iDragGroup = 0;
@@ -397,12 +409,14 @@ private:
     /// Null unless a press may become a drag.
     QPoint m_ptPress;
 
-    bool m_bPlaybackShown = false;
+    /// The video label or the playback pane.
+    QWidget* m_pCurrentDisplayWnd = nullptr;
     bool m_bAskingPlaybackKey = false;
     /// The camera that the owner asked a playback of, and the one that is searched or played.
     ID m_idPlaybackCamera = ovraclient::InvalidID;
     ID m_idPlayedCamera = ovraclient::InvalidID;
-    int m_iRelaySeconds = 0;
+    /// Where the playback begins, in seconds from the reference time: never positive.
+    int m_iRelayTime = 0;
     QDateTime m_dtReferenceTime;
 
     QPointer<CPTZControlWnd> m_pPTZControlWnd;
@@ -423,6 +437,6 @@ private:
     std::unique_ptr<CLiveManualThermometryData> m_pLiveManualThermometryData;
     /// Whose rules the link brings; null while it is closed.
     const ovraclient::ICamera* m_pThermometryCamera = nullptr;
-    RuleShape m_enumRuleShape = RuleShape::None;
+    RuleShape m_iManualThermometryType = RuleShape::None;
     ManualRules m_mapLiveManual;
 };

@@ -59,12 +59,16 @@ void CStreamPlayWindow::OnLiveViewActionTriggered(LiveViewAction enumActionType,
         {Action::EZoom, Mode::EZoom},
         {Action::BallLinkage, Mode::BallLinkage},
     };
-    static const QMap<Action, void (Cell::*)(ID)> ownersActions = {
-        {Action::CameraState, &Cell::SignalShowStreamState},
-        {Action::Config, &Cell::SignalShowStreamConfig},
-        {Action::VcaConfig, &Cell::SignalShowStreamVCAConfig},
-        {Action::BasicConfig, &Cell::SignalProxyWebConfig},
-        {Action::AdvancedConfig, &Cell::SignalMoreRemConfig},
+    static const QMap<Action, void (Cell::*)()> operations = {
+        {Action::CameraState, &Cell::ShowStreamState},
+        {Action::Config, &Cell::ShowStreamConfig},
+        {Action::VcaConfig, &Cell::ShowStreamVCAConfig},
+        {Action::BasicConfig, &Cell::ShowProxyWebConfig},
+        {Action::AdvancedConfig, &Cell::ShowMoreRemConfig},
+        {Action::FishEyeExpansion, &Cell::ShowFishEyeWnd},
+        {Action::SyncTime, &Cell::SyncDeviceTime},
+        {Action::ManualTemperatureDisplay, &Cell::ToggleManualTemperatureDisplay},
+        {Action::LinkageAccessPoint, &Cell::ConfigureLinkageAccessPoint},
     };
 
     if (!m_pLiveViewMenuMgr->GetAction(enumActionType))
@@ -101,7 +105,7 @@ void CStreamPlayWindow::OnLiveViewActionTriggered(LiveViewAction enumActionType,
         m_pLiveViewController->TrackEnable();
         break;
     case Action::Playback:
-        m_iRelaySeconds = iRelayTime;
+        m_iRelayTime = -iRelayTime;
         GotoRelayPlayback();
         break;
     case Action::Talk:
@@ -117,12 +121,6 @@ void CStreamPlayWindow::OnLiveViewActionTriggered(LiveViewAction enumActionType,
         else
             OpenSound();
         break;
-    case Action::SyncTime:
-        SyncDeviceTime();
-        break;
-    case Action::FishEyeExpansion:
-        ShowFishEyeWnd();
-        break;
     case Action::UnlockDoor:
     case Action::Lock1:
         UnlockDoor(FirstLock);
@@ -134,26 +132,20 @@ void CStreamPlayWindow::OnLiveViewActionTriggered(LiveViewAction enumActionType,
         if (CheckFishEyeAndEagle())
             TogglePanoramicView();
         break;
-    case Action::ManualTemperatureDisplay:
-        ToggleManualTemperatureDisplay();
-        break;
     case Action::TemperatureDisplay:
         SetShowRegion(!m_bShowRegionOpen);
-        break;
-    case Action::LinkageAccessPoint:
-        ConfigureLinkageAccessPoint();
         break;
     default:
         if (modes.contains(enumActionType))
             ToggleOnScreenMode(modes[enumActionType]);
-        else if (ownersActions.contains(enumActionType))
-            EmitForCamera(ownersActions[enumActionType]);
+        else if (operations.contains(enumActionType))
+            (this->*operations[enumActionType])();
         break;
     }
 }
 
-void CStreamPlayWindow::OnLiveViewCheckActionTriggered(CLiveViewMenuMgr::CheckActionType enumType,
-                                                       bool bChecked)
+void CStreamPlayWindow::OnLiveViewCheckActionTriggered(
+    CLiveViewMenuMgr::CheckActionType enumCheckActionType, bool bChecked)
 {
     using Check = CLiveViewMenuMgr::CheckActionType;
     namespace FireInfo = Sonavi::FireInfo;
@@ -163,7 +155,8 @@ void CStreamPlayWindow::OnLiveViewCheckActionTriggered(CLiveViewMenuMgr::CheckAc
         {Check::MaxTemperatureRegion, FireInfo::Distance},
         {Check::FireTarget, FireInfo::Target},
     };
-    m_pLiveViewController->SetFirePointInfo(kinds.value(enumType, FireInfo::None), bChecked);
+    m_pLiveViewController->SetFirePointInfo(kinds.value(enumCheckActionType, FireInfo::None),
+                                            bChecked);
 }
 
 void CStreamPlayWindow::OnCloseBtnClicked()

@@ -125,7 +125,7 @@ void CStreamPlayWindow::PressInMode(const QPoint& ptVideo)
     setCursor(cursor);
 
     const Mode enumMode = m_pOnScreenPtzController->GetMode();
-    if (enumMode == Mode::Thermometry && m_enumRuleShape == RuleShape::Cancel)
+    if (enumMode == Mode::Thermometry && m_iManualThermometryType == RuleShape::Cancel)
         DeleteRulesAt(ptVideo);
     else if (enumMode == Mode::Thermometry || DrawsFrame(enumMode))
         SetDrawCallback(true);
@@ -145,7 +145,7 @@ void CStreamPlayWindow::mouseMoveEvent(QMouseEvent* pEvent)
             m_pOnScreenPtzController->HandleMouseMove(MapToVideo(pEvent->pos()), cursor, bLeftHeld);
             setCursor(cursor);
             const bool bDeleting =
-                enumMode == Mode::Thermometry && m_enumRuleShape == RuleShape::Cancel;
+                enumMode == Mode::Thermometry && m_iManualThermometryType == RuleShape::Cancel;
             if (DrawsPointer(enumMode) && !bDeleting)
                 SetDrawCallback(true);
         }
@@ -232,5 +232,5 @@ void CStreamPlayWindow::SetDrawCallback(bool bRegistered)
 /// On the engine's thread.
 void CStreamPlayWindow::DrawCallback(long, HDC hDC, void* pUser)
 {
-    static_cast<CStreamPlayWindow*>(pUser)->m_pOnScreenPtzController->Draw(hDC);
+    static_cast<CStreamPlayWindow*>(pUser)->DrawOnScreen(hDC);
 }

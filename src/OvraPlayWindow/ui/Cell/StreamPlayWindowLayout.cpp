@@ -34,7 +34,7 @@ void CStreamPlayWindow::resizeEvent(QResizeEvent*)
 
 void CStreamPlayWindow::SetDisplayScale(DisplayScale enumScale)
 {
-    m_enumDisplayScale = enumScale;
+    m_iDisplayScale = enumScale;
     Layout(true, true);
 }
 
@@ -54,11 +54,11 @@ void CStreamPlayWindow::Layout(bool bLayoutLive, bool bLayoutPlayback)
 
 QSize CStreamPlayWindow::GetDisplayRatio(bool bPlayback) const
 {
-    if (m_enumDisplayScale == DisplayScale::Ratio4To3)
+    if (m_iDisplayScale == DisplayScale::Ratio4To3)
         return {4, 3};
-    if (m_enumDisplayScale == DisplayScale::Ratio16To9)
+    if (m_iDisplayScale == DisplayScale::Ratio16To9)
         return {16, 9};
-    if (m_enumDisplayScale != DisplayScale::Native || bPlayback != IsPlaybackShown())
+    if (m_iDisplayScale != DisplayScale::Native || bPlayback != IsPlaybackShown())
         return {};
 
     uint uWidth = 0;

@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::chrono::milliseconds StepInterval(30);
 constexpr int MaxSpeed = 7;
+// What one step moves.
+constexpr float TurnPerSpeed = 0.00065f;
+constexpr float ZoomPerSpeed = 0.005f;
+constexpr float ZoomBase = 0.0025f;
 
 bool IsValidSpeed(int iSpeed)
 {
@@ -18,12 +22,12 @@ bool IsValidSpeed(int iSpeed)
 
 float GetTurnStep(int iSpeed)
 {
-    return IsValidSpeed(iSpeed) ? std::abs(iSpeed) * 0.00065f : 0;
+    return IsValidSpeed(iSpeed) ? float(std::abs(iSpeed)) * TurnPerSpeed : 0;
 }
 
 float GetZoomStep(int iSpeed)
 {
-    return IsValidSpeed(iSpeed) ? std::abs(iSpeed) * 0.005f + 0.0025f : 0;
+    return IsValidSpeed(iSpeed) ? float(std::abs(iSpeed)) * ZoomPerSpeed + ZoomBase : 0;
 }
 
 /// `iCommand` is one of the device SDK's PTZ codes; most of them move nothing.
@@ -112,7 +116,7 @@ void CStreamPlayWindow::OnEagleEagleAutoScan(int iSpeed)
         m_pTimerAutoScan->stop();
 }
 
-void CStreamPlayWindow::OnTimerAutoScan()
+void CStreamPlayWindow::AutoScanStep()
 {
     EagleRotate(GetEagleStep(Sarnic::PtzCode::Right, m_iAutoScanSpeed));
 }

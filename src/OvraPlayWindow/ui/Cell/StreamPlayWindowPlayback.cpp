@@ -67,9 +67,9 @@ void CStreamPlayWindow::ConnectPlayback()
     connect(pPane, &Pane::SignalPlaybackStarted, this, &Cell::OnPlaybackStarted);
     connect(pPane, &Pane::SignalStartPlaybackFailed, this, &Cell::OnPlaybackFailed);
     connect(pPane, &Pane::SignalSoundChanged, this, &Cell::OnPlaybackSoundOpened);
-    connect(pPane, &Pane::SignalSoundValueChanged, this, &Cell::SignalUpdatePlaybackSoundState);
-    connect(pPane, &Pane::SignalRecordChanged, this, &Cell::SetRecordState);
-    connect(pPane, &Pane::SignalPlaySpeedChanged, this, &Cell::RefreshPlaybackSpeed);
+    connect(pPane, &Pane::SignalSoundValueChanged, this, &Cell::OnPlaybackSoundValueChanged);
+    connect(pPane, &Pane::SignalRecordChanged, this, &Cell::OnPlaybackRecord);
+    connect(pPane, &Pane::SignalPlaySpeedChanged, this, &Cell::OnPlaybackSpeedChanged);
     connect(pPane, &Pane::SignalScaleTypeChanged, this, &Cell::OnPlaybackResolutionChanged);
     connect(pPane, &Pane::SignalSkylumeStreamKeyInput, this, &Cell::AskForPlaybackKey);
     connect(pPane, &Pane::SignalSkylumePlayException, this, [this](int iModule, int iCode) {
@@ -99,7 +99,7 @@ bool CStreamPlayWindow::TakePlaybackCamera(const ICamera* pCamera, int iRelaySec
         return false;
     }
     m_idPlaybackCamera = pCamera->GetID();
-    m_iRelaySeconds = iRelaySeconds;
+    m_iRelayTime = -iRelaySeconds;
     return true;
 }
 
@@ -108,7 +108,7 @@ bool CStreamPlayWindow::StartPlaybackAtReference()
     if (!m_dtReferenceTime.isValid())
         return false;
     const std::time_t tEnd = m_dtReferenceTime.toSecsSinceEpoch();
-    const std::time_t tBegin = tEnd - m_iRelaySeconds;
+    const std::time_t tBegin = tEnd + m_iRelayTime;
     return StartInstantPlayback(ClientController()->GetICameraByID(m_idPlaybackCamera), tBegin,
                                 tEnd, tBegin);
 }
@@ -124,7 +124,7 @@ bool CStreamPlayWindow::GotoRelayPlayback()
     if (!pCamera)
         pCamera = ClientController()->GetICameraByID(m_idPlaybackCamera);
 
-    const std::time_t tPlay = times->tNow - m_iRelaySeconds;
+    const std::time_t tPlay = times->tNow + m_iRelayTime;
     return StartInstantPlayback(pCamera, std::min(times->tBegin, tPlay), times->tEnd, tPlay);
 }
 
@@ -174,7 +174,8 @@ void CStreamPlayWindow::GotoLiveView(bool bStopPlayback)
 
 void CStreamPlayWindow::ShowPlaybackPane(bool bShow)
 {
-    m_bPlaybackShown = bShow;
+    m_pCurrentDisplayWnd =
+        bShow ? static_cast<QWidget*>(m_pInstantPlaybackDisplayWnd) : m_pLiveViewWindow;
     m_pLiveViewController->Display(!bShow);
     m_pLiveViewEventTip->setVisible(!bShow && m_pLiveViewEventTip->HasText());
     m_pLiveViewWindow->setVisible(!bShow);
@@ -205,6 +206,11 @@ void CStreamPlayWindow::StopInstantPlayback()
 bool CStreamPlayWindow::IsPlaybacking() const
 {
     return m_pInstantPlaybackDisplayWnd && m_pInstantPlaybackDisplayWnd->IsInstantPlaybacking();
+}
+
+bool CStreamPlayWindow::IsPlaybackShown() const
+{
+    return m_pCurrentDisplayWnd != m_pLiveViewWindow;
 }
 
 bool CStreamPlayWindow::IsPlaybackClips() const

@@ -35,8 +35,7 @@ void CStreamPlayWindow::ConnectOnScreenPtz()
     connect(this, &Cell::SignalOpenManualTrack, pSource, &Source::OnManualTrackChange);
     connect(pSource, &Source::SignalDrawDigitalZoom, m_pLiveViewController,
             &CLiveViewController::OnDrawDigitalZoom);
-    connect(pSource, &Source::SignalEZoomCtrl, m_pLiveViewController,
-            &CLiveViewController::SetDisplayRegion);
+    connect(pSource, &Source::SignalEZoomCtrl, this, &Cell::OnEZoomControl);
     connect(pSource, &Source::SignalOnScreenPtzCtrl, this, &Cell::OnPtzControl);
     connect(pSource, &Source::Signal3DPosition, this, &Cell::On3DPositionControl);
     connect(pSource, &Source::SignalManualTrack, this, &Cell::OnManualTrackControl);
@@ -103,6 +102,11 @@ void CStreamPlayWindow::Control3DPtz(const SARNIC_PTZ_3D_CONTROL* pStep, bool bS
 {
     if (CPTZControlWnd* pPanel = GetSteeringPanel())
         pPanel->Control3DPtz(pStep, bStop);
+}
+
+void CStreamPlayWindow::OnEZoomControl(float fLeft, float fTop, float fRight, float fBottom)
+{
+    m_pLiveViewController->SetDisplayRegion(fLeft, fTop, fRight, fBottom);
 }
 
 void CStreamPlayWindow::On3DPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd)

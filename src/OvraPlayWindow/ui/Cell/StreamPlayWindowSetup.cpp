@@ -91,6 +91,7 @@ void CStreamPlayWindow::CreateSurfaces(bool bInstantPlayback)
     };
 
     m_pLiveViewWindow = new QLabel(this);
+    m_pCurrentDisplayWnd = m_pLiveViewWindow;
     m_pLiveViewWindow->setObjectName("m_pLiveViewWindow");
     prepare(m_pLiveViewWindow);
 

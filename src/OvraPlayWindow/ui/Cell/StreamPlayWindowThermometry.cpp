@@ -90,7 +90,7 @@ void CStreamPlayWindow::ToggleManualTemperatureDisplay()
     const bool bShow = !m_pLiveViewMenuMgr->IsManualTemperatureDisplayEnabled();
     m_pLiveViewMenuMgr->SetManualTemperatureDisplayState(bShow);
     m_pLiveViewMenuMgr->SetActionEnabled(LiveViewAction::ManualThermometry, bShow);
-    SetRuleShape(m_enumRuleShape);
+    SetRuleShape(m_iManualThermometryType);
 }
 
 void CStreamPlayWindow::OnLiveManualThermometryCheckActionTriggered(RuleShape enumShape)
@@ -110,7 +110,7 @@ void CStreamPlayWindow::SetRuleShape(RuleShape enumShape)
 {
     using Type = COnScreenPtzController::ThermometryType;
 
-    m_enumRuleShape = enumShape;
+    m_iManualThermometryType = enumShape;
     m_pLiveViewMenuMgr->SetManualThermometryType(enumShape);
     m_pOnScreenPtzController->SetManualThermometryType(
         m_pLiveViewMenuMgr->IsManualTemperatureDisplayEnabled() ? Type(int(enumShape) - 1)
