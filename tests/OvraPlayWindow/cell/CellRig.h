@@ -119,10 +119,10 @@ struct CellRig : CLiveViewControllerPlugin, CLiveViewPlaybackPlugin
     bool IsShown(const char* pName) const { return pCell->findChild<QWidget*>(pName)->isVisible(); }
 
     /// Right-clicks the cell and answers the menu; false when none opens.
-    bool OpenMenu(const CModalAnswer::Handler& handler = Dismiss())
+    bool OpenMenu(const CModalAnswer::Handler& handler = Dismiss(), const QPoint& pt = {200, 150})
     {
         const CModalAnswer answer(handler);
-        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, {200, 150});
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, pt);
         return answer.WasAsked();
     }
     bool Pick(const QString& strText) { return OpenMenu(PickAction(strText)); }

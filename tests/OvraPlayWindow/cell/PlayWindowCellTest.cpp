@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 
 using namespace Test;
@@ -79,7 +80,8 @@ private slots:
         QVERIFY(rig.Start(Cam::Cabin));
         VIDEO_VERIFY(!rig.pCell->IsStreamKeyWindowHidden());
         QVERIFY(!rig.IsShown("m_pLiveViewEventTip"));
-        QVERIFY(!rig.OpenMenu());
+        // Beside the key's field, which has a menu of its own.
+        QVERIFY(!rig.OpenMenu(Dismiss(), {20, 150}) && !QApplication::activePopupWidget());
 
         auto* pInput = rig.pCell->findChild<CStreamKeyConfigWindow*>()->findChild<QLineEdit*>();
         pInput->setText("half");
@@ -268,6 +270,60 @@ private slots:
         QVERIFY(rig.Told().startsWith("Close siren failed!"));
         QVERIFY(rig.Item(Action::Siren)->isChecked());
         QCOMPARE(rig.Item(Action::Siren)->text(), "Close Siren");
+    }
+
+    void SoundRecordingLockerAndClockAreWorkedFromTheMenu()
+    {
+        CellRig rig;
+        QVERIFY(rig.Show(Cam::Porch));
+        QVERIFY(rig.Pick("Open Sound"));
+        VIDEO_VERIFY(rig.pCell->IsSoundOpen() && rig.IsShown("m_pLabVoiceState"));
+        QVERIFY(rig.Pick("Close Sound"));
+        VIDEO_VERIFY(!rig.pCell->IsSoundOpen() && !rig.IsShown("m_pLabVoiceState"));
+
+        QVERIFY(rig.Pick("Start Recording"));
+        VIDEO_COMPARE(rig.Item(Action::Record)->text(), "Stop Recording");
+        QVERIFY(rig.Pick("Stop Recording"));
+        QVERIFY(!rig.pCell->IsRecording() && rig.pCell->IsPreview());
+
+        QVERIFY(rig.Pick("Open Elec") && rig.Pick("Close Elec"));
+        const QList<QJsonObject> listSent = rig.Sent("aux");
+        QCOMPARE(listSent.size(), 2);
+        QVERIFY(listSent[0]["on"].toBool() && !listSent[1]["on"].toBool());
+        QVERIFY(rig.Sent("aux", {{"output", "siren"}}).isEmpty());
+
+        QVERIFY(rig.Pick("Synchronize Time"));
+        QVERIFY(rig.Told().contains("The time of Porch was synchronized."));
+    }
+
+    void OnlyAListedSourceMayDrop()
+    {
+        CellRig rig;
+        QSignalSpy exchanged(rig.pCell, &Cell::SignalExchangePlayWindow);
+        QSignalSpy selected(rig.pCell, &Cell::SignalPlayWindowSelected);
+        int iHandedOn = 0;
+        connect(rig.pCell, &Cell::SignalDropEvent, &rig.window, [&] { ++iHandedOn; });
+        QMimeData data;
+        const auto drop = [&] {
+            QDragEnterEvent enter({50, 50}, Qt::MoveAction, &data, Qt::LeftButton, {});
+            QDropEvent release({50, 50}, Qt::MoveAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(rig.pCell, &enter);
+            QApplication::sendEvent(rig.pCell, &release);
+            return enter.isAccepted() && release.isAccepted();
+        };
+
+        // These events have no source, like those of a drag from another program.
+        QVERIFY(!drop());
+        QCOMPARE(iHandedOn, 0);
+        rig.pCell->SetDragSources({nullptr});
+        QVERIFY(drop());
+        QVERIFY(iHandedOn == 1 && selected.size() == 1 && exchanged.isEmpty());
+
+        rig.pCell->SetWindowIndex(2);
+        data.setProperty("CStreamPlayWindowDragFrom", 5);
+        QVERIFY(drop());
+        QCOMPARE(exchanged, (QList<QVariantList>{{5, 2}}));
+        QCOMPARE(iHandedOn, 1);
     }
 
     void TheMenuGoesWithItsCamera()

@@ -255,6 +255,55 @@ private slots:
         QCOMPARE(rig.Item(Action::PanoramicView)->text(), "Panoramic View");
     }
 
+    void ThePanoramaFollowsDragWheelPinchAndAutoScan()
+    {
+        // A still whose red grows to the right and whose green grows downwards.
+        QImage still(256, 256, QImage::Format_RGB32);
+        for (int y = 0; y < still.height(); ++y) {
+            for (int x = 0; x < still.width(); ++x)
+                still.setPixel(x, y, qRgb(x, y, 128));
+        }
+        const QTemporaryDir folder;
+        const QString strSource = folder.filePath("still.png");
+        QVERIFY(still.save(strSource));
+        CellRig rig(true, Video::SiteWithCamera({{"source", strSource}, {"panoramic", true}}));
+        const auto red = [&](int x) { return qRed(Video::Grab(*rig.pCell).pixel(x, 150)); };
+        const auto green = [&] { return qGreen(Video::Grab(*rig.pCell).pixel(Centre)); };
+        const auto span = [&] { return red(300) - red(100); };
+        QVERIFY(rig.Show(Cam::Gate));
+        const int iWholeSpan = span();
+        QVERIFY(rig.Pick("Panoramic View"));
+        VIDEO_VERIFY(span() < iWholeSpan - 10);
+
+        const int iHomeSpan = span();
+        TurnWheel(rig.pCell, Centre, 3 * Notch);
+        VIDEO_VERIFY(span() < iHomeSpan - 5);
+        TurnWheel(rig.pCell, Centre, -3 * Notch);
+        VIDEO_COMPARE(span(), iHomeSpan);
+
+        const int iHomeRed = red(Centre.x());
+        const int iHomeGreen = green();
+        Drag(rig.pCell, Centre, Centre + QPoint(5, 10));
+        VIDEO_VERIFY(red(Centre.x()) > iHomeRed + 5 && green() > iHomeGreen + 5);
+
+        QTouchDevice* pScreen = QTest::createTouchDevice();
+        QTest::touchEvent(rig.pCell, pScreen)
+            .press(0, {190, 150}, rig.pCell)
+            .press(1, {210, 150}, rig.pCell);
+        QTest::touchEvent(rig.pCell, pScreen)
+            .move(0, {5, 150}, rig.pCell)
+            .move(1, {395, 150}, rig.pCell);
+        QTest::touchEvent(rig.pCell, pScreen)
+            .release(0, {5, 150}, rig.pCell)
+            .release(1, {395, 150}, rig.pCell);
+        VIDEO_VERIFY(span() < iHomeSpan - 2);
+
+        const int iDraggedRed = red(Centre.x());
+        emit rig.panel.SignalEagleAutoScanClicked(7);
+        VIDEO_VERIFY(red(Centre.x()) > iDraggedRed + 1);
+        QCOMPARE(Moves(), QStringList());
+    }
+
     void AClickTellsTheTemperatureOnTheVideoOnly()
     {
         CellRig rig;
