@@ -1,6 +1,7 @@
 #include "CellRig.h"
 
 #include "OvraPlayWindow/controller/Common/SnapshotDialogs.h"
+#include "OvraPlayWindow/controller/LiveView/PreviewCycleWrapper.h"
 
 #include <QLineEdit>
 
@@ -290,6 +291,28 @@ private slots:
         rig.pCell->RemoveCamera(Cam::Stray);
         QVERIFY(!controller.IsCycle());
         QVERIFY(Journal::LogTypes().isEmpty());
+    }
+
+    void AStepByHandLeavesAPausedCyclePaused()
+    {
+        EngineRig rig(CellSite());
+        Livora::CPreviewICamera preview;
+        OvraPlayWindow::CPreviewCycleWrapper cycle;
+        const auto* pClock = cycle.findChild<QTimer*>();
+        QVERIFY(!cycle.NextCycle() && !pClock->isActive());
+        QVERIFY(cycle.SetParams(
+            {&rig.label}, {0}, {&preview},
+            {rig.Camera(Cam::Gate), rig.Camera(Cam::Lobby), rig.Camera(Cam::Oven)}, 5));
+        QVERIFY(cycle.StartCycle() && cycle.NextCycle());
+        QCOMPARE(preview.GetPreviewCamera()->GetName(), "Lobby");
+        QVERIFY(pClock->isActive() && pClock->interval() == 5000);
+
+        QVERIFY(cycle.Pause(true) && cycle.PrevCycle() && cycle.PrevCycle());
+        QCOMPARE(preview.GetPreviewCamera()->GetName(), "Oven");
+        QVERIFY(!pClock->isActive());
+        QVERIFY(cycle.Pause(false) && pClock->isActive());
+        cycle.StopCycle();
+        QVERIFY(!pClock->isActive() && !preview.IsPreview());
     }
 };
 
