@@ -29,6 +29,9 @@ public:
         m_pHost = std::make_unique<Host::CApplication>(m_options);
     }
 
+    /// Shuts the host down and leaves its data to be looked at.
+    void Stop() { m_pHost.reset(); }
+
     Host::CApplication& App() { return *m_pHost; }
     void Run(const QString& strCommand) { m_pHost->Session().Commands().Run(strCommand); }
     QString Path(const QString& strName) const { return m_folder.filePath(strName); }
