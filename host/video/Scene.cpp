@@ -46,6 +46,8 @@ QImage Scene::Draw(const QString& strName, Sonavi::Millis time, const PtzPose& p
     CStreetPainter(painter, rcView, uSeed, bThermal).Draw(time);
 
     painter.resetTransform();
+    // A panorama is squeezed into an ordinary window, where its captions must still be legible.
+    painter.scale(double(size.width() * MainSize.height()) / (size.height() * MainSize.width()), 1);
     const int iHeight = qRound(size.height() * CaptionHeight);
     DrawCaption(painter, 0, iHeight,
                 QDateTime::fromMSecsSinceEpoch(time).toString("yyyy-MM-dd hh:mm:ss"));
