@@ -58,7 +58,7 @@ CAreaModel::CAreaModel(const LogicNodeParam& param, IGroupManager* pGroupMgr, ID
         return;
 
     // Before the group is read, so that no change falls in between.
-    m_pGroup->RegisterObserver(this);
+    m_pGroup->RegisterObserver(&m_observer);
     for (ElementKind enumKind : param.vcKinds) {
         for (ID idElement : m_pGroup->GetElementIDs(enumKind))
             m_mapLists[enumKind]->AddElement(idElement);
@@ -69,7 +69,7 @@ CAreaModel::CAreaModel(const LogicNodeParam& param, IGroupManager* pGroupMgr, ID
 CAreaModel::~CAreaModel()
 {
     if (m_pGroup) {
-        m_pGroup->UnregisterObserver(this);
+        m_pGroup->UnregisterObserver(&m_observer);
         m_pGroupMgr->ReleaseGroup(m_pGroup);
     }
 }
@@ -84,13 +84,6 @@ void CAreaModel::UpdateName()
 {
     if (m_pGroup)
         GetHeadItem()->setText(Tesselkit::ConvertToUnicode(m_pGroup->GetName()));
-}
-
-void CAreaModel::HandleGroupEvent(const GroupEvent& event)
-{
-    // Queued on our own thread too: the group's other observers hear of it before the views do.
-    QMetaObject::invokeMethod(
-        this, [this, event] { OnGroupEvent(event); }, Qt::QueuedConnection);
 }
 
 void CAreaModel::OnGroupEvent(const GroupEvent& event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Strativa/LogicModelFactory.h"
+#include "Strativa/QueuedObserver.h"
 #include "Tesselkit/Combination_Model.h"
 
 #include <map>
@@ -11,7 +12,7 @@ class CElementListModel;
 
 /// One group of a resource tree: the group's row, with its elements below it. It follows the
 /// group's changes, whatever thread makes them, from the event loop of its own thread.
-class CAreaModel : public Tesselkit::CCombination_Model, private ovraclient::IGroupObserver
+class CAreaModel : public Tesselkit::CCombination_Model
 {
     Q_OBJECT
 
@@ -29,13 +30,13 @@ public:
     void UpdateName();
 
 private:
-    void HandleGroupEvent(const ovraclient::GroupEvent& event) override;
     void OnGroupEvent(const ovraclient::GroupEvent& event);
 
     ovraclient::IGroupManager* const m_pGroupMgr;
     const ID m_idArea;
     ovraclient::IGroup* const m_pGroup;
     std::map<ovraclient::ElementKind, CElementListModel*> m_mapLists;
+    CQueuedGroupObserver m_observer{*this, [this](const auto& event) { OnGroupEvent(event); }};
 };
 
 } // namespace Strativa

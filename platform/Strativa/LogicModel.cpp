@@ -16,14 +16,14 @@ CLogicModel::CLogicModel(LogicNodeParam param, IGroupManager* pGroupMgr,
       m_pFactory(std::move(pFactory))
 {
     // Before the groups are read, so that no change falls in between.
-    m_pGroupMgr->RegisterObserver(this);
+    m_pGroupMgr->RegisterObserver(&m_observer);
     for (ID idArea : m_pGroupMgr->GetGroupIDs())
         AddArea(idArea);
 }
 
 CLogicModel::~CLogicModel()
 {
-    m_pGroupMgr->UnregisterObserver(this);
+    m_pGroupMgr->UnregisterObserver(&m_observer);
 }
 
 CAreaModel* CLogicModel::FindAreaModelByAreaID(ID idArea) const
@@ -96,13 +96,6 @@ IDoor* CLogicModel::FindDoorByDoorID(ID idDoor) const
 IAlarmOutput* CLogicModel::FindAlarmOutputByAlarmOutputID(ID idOutput) const
 {
     return static_cast<IAlarmOutput*>(FindElement(ElementKind::AlarmOutput, idOutput));
-}
-
-void CLogicModel::HandleGroupManagerEvent(const GroupManagerEvent& event)
-{
-    // Queued on our own thread too: the site's other observers hear of it before the views do.
-    QMetaObject::invokeMethod(
-        this, [this, event] { OnGroupManagerEvent(event); }, Qt::QueuedConnection);
 }
 
 void CLogicModel::OnGroupManagerEvent(const GroupManagerEvent& event)

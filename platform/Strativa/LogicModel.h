@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Strativa/LogicModelFactory.h"
+#include "Strativa/QueuedObserver.h"
 #include "Tesselkit/Combination_Model.h"
 
 #include <QList>
@@ -16,7 +17,7 @@ namespace Strativa {
 ///
 /// A look-up answers what the tree shows, or null: that is still found while the removal of its row
 /// is announced, and is valid until the row has gone.
-class CLogicModel : public Tesselkit::CCombination_Model, private ovraclient::IGroupManagerObserver
+class CLogicModel : public Tesselkit::CCombination_Model
 {
     Q_OBJECT
 
@@ -46,7 +47,6 @@ protected:
     CAreaModel* GetAreaModel(const QModelIndex& miGroup) const;
 
 private:
-    void HandleGroupManagerEvent(const ovraclient::GroupManagerEvent& event) override;
     void OnGroupManagerEvent(const ovraclient::GroupManagerEvent& event);
     void AddArea(ID idArea);
     void RemoveArea(ID idArea);
@@ -56,6 +56,8 @@ private:
     ovraclient::IGroupManager* const m_pGroupMgr;
     const std::unique_ptr<CLogicModelFactory> m_pFactory;
     QList<CAreaModel*> m_listAreas;
+    CQueuedGroupManagerObserver m_observer{
+        *this, [this](const auto& event) { OnGroupManagerEvent(event); }};
 };
 
 } // namespace Strativa
