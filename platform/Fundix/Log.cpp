@@ -3,7 +3,6 @@
 #include "Fundix/FileUtil.h"
 #include "Fundix/StringUtil.h"
 
-#include <log4cxx/fileappender.h>
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/level.h>
 #include <log4cxx/patternlayout.h>
@@ -11,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 template class Fundix::CSingleton<Fundix::details::CLog>;
@@ -23,19 +23,18 @@ constexpr char LinePattern[] = "%d{yyyy-MM-dd HH:mm:ss.SSS} %p [%c] %m (%F:%L %M
 constexpr size_t MaxFileBytes = 10 * 1024 * 1024;
 constexpr char OlderFileSuffix[] = ".1";
 
-/// True when the file was full and has replaced the older one. log4cxx's own rolling appender is
-/// not used: version 1.0 frees its policy wrongly.
-bool SetAsideIfFull(const std::string& strPath)
+/// A full file replaces the older one.
+void SetAsideIfFull(const std::string& strPath)
 {
     std::error_code error;
-    if (std::filesystem::file_size(strPath, error) < MaxFileBytes || error)
-        return false;
-    std::filesystem::rename(strPath, strPath + OlderFileSuffix, error);
-    return !error;
+    if (std::filesystem::file_size(strPath, error) >= MaxFileBytes && !error)
+        std::filesystem::rename(strPath, strPath + OlderFileSuffix, error);
 }
 
 } // namespace
 
+/// log4cxx lays the record out. Its appenders are not used: in the "C" locale they cannot open a
+/// path that is not ASCII, and version 1.0's rolling one frees its policy wrongly.
 class CLog::CWriter
 {
 public:
@@ -49,31 +48,21 @@ public:
 
         const std::lock_guard lock(m_mutex);
         log4cxx::helpers::Pool pool;
-        if (const std::string strPath = GetFilePath();
-            SetAsideIfFull(strPath) || strPath != m_strPath)
-            Open(strPath, pool);
-        m_pAppender->doAppend(
+        log4cxx::LogString strRecord;
+        m_layout.format(
+            strRecord,
             std::make_shared<log4cxx::spi::LoggingEvent>(strTag, pLevel, strLine, location), pool);
+
+        const std::string strPath = GetFilePath();
+        SetAsideIfFull(strPath);
+        std::ofstream(strPath, std::ios::app) << strRecord;
     }
 
 private:
-    void Open(const std::string& strPath, log4cxx::helpers::Pool& pool)
-    {
-        if (m_pAppender)
-            m_pAppender->close();
-        m_strPath = strPath;
-        m_pAppender = std::make_shared<log4cxx::FileAppender>();
-        m_pAppender->setLayout(std::make_shared<log4cxx::PatternLayout>(LinePattern));
-        m_pAppender->setEncoding("UTF-8");
-        m_pAppender->setFile(strPath);
-        m_pAppender->activateOptions(pool);
-    }
-
     // Starts log4cxx's runtime before the log is complete, so that it ends after the log.
     log4cxx::helpers::Pool m_runtime;
     std::mutex m_mutex;
-    std::string m_strPath;
-    std::shared_ptr<log4cxx::FileAppender> m_pAppender;
+    log4cxx::PatternLayout m_layout{LinePattern};
 };
 
 CLog::CLog() : m_pWriter(std::make_unique<CWriter>()) {}
