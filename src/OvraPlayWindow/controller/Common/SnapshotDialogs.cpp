@@ -87,7 +87,10 @@ void CSnapshotDialogs::Print(QWidget* pParent, const std::string& strCameraName,
 QDateTime CSnapshotDialogs::GetCreateTime(const std::string& strPath)
 {
     const std::int64_t tCreated = ClientController()->FindPictureFileByPath(strPath).tCreateTime;
-    return tCreated < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(tCreated);
+    if (tCreated >= 0)
+        return QDateTime::fromSecsSinceEpoch(tCreated);
+    // The client's list of pictures may not have caught up with a file that was just written.
+    return QFileInfo(ConvertToUnicode(strPath)).lastModified();
 }
 
 } // namespace OvraPlayWindow

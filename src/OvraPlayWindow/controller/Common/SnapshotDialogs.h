@@ -29,7 +29,8 @@ public:
     static void Print(QWidget* pParent, const std::string& strCameraName,
                       const std::string& strPath, const QDateTime& dtTaken);
 
-    /// When the client says that the picture was made.
+    /// When the client says that the picture was made, or else when the file was last written;
+    /// invalid when neither is known.
     static QDateTime GetCreateTime(const std::string& strPath);
 };
 
