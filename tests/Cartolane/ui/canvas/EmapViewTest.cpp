@@ -85,9 +85,10 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("\xff\xd8\xff no more") > 0);
         damaged.close();
         QVERIFY(QImage(40000, 1, QImage::Format_Mono).save(canvas.Path("huge.pbm")));
+        QVERIFY(QFile(canvas.Path("empty.jpg")).open(QIODevice::WriteOnly));
 
         QVERIFY(!canvas.view.LoadMap(nullptr));
-        for (const char* pName : {"missing.jpg", "damaged.jpg", "huge.pbm", ""})
+        for (const char* pName : {"missing.jpg", "damaged.jpg", "huge.pbm", "empty.jpg", ""})
             QVERIFY2(!canvas.LoadFile(canvas.Path(pName)), pName);
 
         QCOMPARE(canvas.view.GetZoomRatio(), 0.8);
