@@ -29,13 +29,19 @@ bool CEmapView::eventFilter(QObject* pWatched, QEvent* pEvent)
     const auto mouseEvent = [pEvent]() -> const QGraphicsSceneMouseEvent& {
         return *static_cast<QGraphicsSceneMouseEvent*>(pEvent);
     };
+    // An event that is filtered out but not accepted would go on to the widgets around the map.
+    const auto consume = [pEvent](bool bConsumed) {
+        if (bConsumed)
+            pEvent->accept();
+        return bConsumed;
+    };
 
     switch (pEvent->type()) {
     case QEvent::Wheel:
         OnWheelTurned(static_cast<QWheelEvent*>(pEvent)->angleDelta().y());
-        return true;
+        return consume(true);
     case QEvent::GraphicsSceneMousePress:
-        return FilterPress(mouseEvent());
+        return consume(FilterPress(mouseEvent()));
     case QEvent::GraphicsSceneMouseMove:
         ExtendSelection(mouseEvent().scenePos());
         return false;
@@ -43,7 +49,7 @@ bool CEmapView::eventFilter(QObject* pWatched, QEvent* pEvent)
         EndSelection();
         return false;
     case QEvent::GraphicsSceneMouseDoubleClick:
-        return FilterDoubleClick(mouseEvent());
+        return consume(FilterDoubleClick(mouseEvent()));
     default:
         return QFrame::eventFilter(pWatched, pEvent);
     }

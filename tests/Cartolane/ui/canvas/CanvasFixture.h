@@ -96,8 +96,8 @@ public:
         return view.findChild<Widget*>(pName);
     }
 
-    /// In the graphics view of that name.
-    void Send(QEvent::Type enumType, QPoint pt, Qt::KeyboardModifiers modifiers = {},
+    /// In the graphics view of that name. Answers whether the event was accepted there.
+    bool Send(QEvent::Type enumType, QPoint pt, Qt::KeyboardModifiers modifiers = {},
               const char* pView = "m_pViewMap") const
     {
         QWidget* pViewport = Child<QGraphicsView>(pView)->viewport();
@@ -106,6 +106,7 @@ public:
                           enumType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                           modifiers);
         QApplication::sendEvent(pViewport, &event);
+        return event.isAccepted();
     }
 
     void Click(QPoint pt, Qt::KeyboardModifiers modifiers = {}) const

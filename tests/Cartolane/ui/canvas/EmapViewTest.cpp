@@ -18,10 +18,12 @@ QSlider* Slider(const CCanvasFixture& canvas)
     return canvas.Child<QSlider>("m_pSliderMapSize");
 }
 
-void TurnWheel(const CCanvasFixture& canvas, QPoint ptDelta)
+/// Whether the canvas kept the wheel from the widgets around it.
+bool TurnWheel(const CCanvasFixture& canvas, QPoint ptDelta)
 {
     QWheelEvent event({300, 200}, {}, {}, ptDelta, Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas.view.GetGraphicsView()->viewport(), &event);
+    return event.isAccepted();
 }
 
 /// Where the overview marks the visible part.
@@ -83,9 +85,10 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("\xff\xd8\xff no more") > 0);
         damaged.close();
         QVERIFY(QImage(40000, 1, QImage::Format_Mono).save(canvas.Path("huge.pbm")));
+        QVERIFY(QFile(canvas.Path("empty.jpg")).open(QIODevice::WriteOnly));
 
         QVERIFY(!canvas.view.LoadMap(nullptr));
-        for (const char* pName : {"missing.jpg", "damaged.jpg", "huge.pbm", ""})
+        for (const char* pName : {"missing.jpg", "damaged.jpg", "huge.pbm", "empty.jpg", ""})
             QVERIFY2(!canvas.LoadFile(canvas.Path(pName)), pName);
 
         QCOMPARE(canvas.view.GetZoomRatio(), 0.8);
@@ -167,7 +170,7 @@ private slots:
         if (!button.isEmpty())
             canvas.Child(button)->click();
         for (const int iDelta : wheel)
-            TurnWheel(canvas, {iDelta ? 0 : 120, iDelta});
+            QVERIFY(TurnWheel(canvas, {iDelta ? 0 : 120, iDelta}));
 
         QCOMPARE(Slider(canvas)->value(), to);
         QCOMPARE(float(canvas.Map()->scale()), to / 50.0f);
@@ -262,6 +265,10 @@ private slots:
         canvas.DoubleClick({400, 200}, Qt::ControlModifier);
         canvas.DoubleClick(canvas.IconOf(pZone));
         QCOMPARE(clicks.size(), 0);
+        // What the canvas swallows goes no further.
+        canvas.Click({400, 200}, Qt::ControlModifier);
+        QVERIFY(canvas.Send(QEvent::MouseButtonDblClick, {400, 200}, Qt::ControlModifier));
+        canvas.Send(QEvent::MouseButtonRelease, {400, 200}, Qt::ControlModifier);
         canvas.DoubleClick({400, 200});
         QCOMPARE(clicks.size(), 1);
     }
