@@ -25,6 +25,7 @@ CPlugin::CPlugin(IGroupManager* pGroups)
         throw CInputError("the plug-in did not start; see "
                           + QString::fromStdString(Fundix::details::CLog::GetFilePath()));
     }
+    m_pDBOperation = m_pApi->GetDBOperation();
 }
 
 CPlugin::~CPlugin()

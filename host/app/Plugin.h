@@ -21,11 +21,13 @@ public:
 
     /// Null while there is no UI.
     ovraclient::IAbstractWidget* GetPage() const;
-    ovraclient::IAbstractDBOperation* GetDBOperation() const { return m_pApi->GetDBOperation(); }
+    /// The one that the plug-in made when it started; it lives until the plug-in ends.
+    ovraclient::IAbstractDBOperation* GetDBOperation() const { return m_pDBOperation; }
 
 private:
     std::unique_ptr<QObject> m_pObject;
     ovraclient::IClientAppPluginAPI* m_pApi = nullptr;
+    ovraclient::IAbstractDBOperation* m_pDBOperation = nullptr;
 };
 
 } // namespace Host

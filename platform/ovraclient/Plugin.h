@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,14 +90,15 @@ public:
     virtual void SetHostClient(IGroupManager* pHostClient) = 0;
     virtual void SetHostAuxInterface1(void* pInterface) = 0;
     virtual void SetHostAuxInterface2(void* pInterface) = 0;
-    virtual void SetHostAuxInterface3(void* pInterface) = 0;
-    virtual void SetHostAuxInterface4(void* pInterface) = 0;
-    virtual void SetHostAuxInterface5(void* pInterface) = 0;
-    virtual void SetHostAuxInterface6(void* pInterface) = 0;
-    virtual void SetHostAuxInterface7(void* pInterface) = 0;
-    virtual void SetHostAuxInterface8(void* pInterface) = 0;
-    virtual void SetHostAuxInterface9(void* pInterface) = 0;
-    virtual void SetHostAuxInterface10(void* pInterface) = 0;
+    /// Values that the client hands to every plug-in; ours has no use for them.
+    virtual void SetHostOption1(std::uint32_t nValue) = 0;
+    virtual void SetHostOption2(std::uint32_t nValue) = 0;
+    virtual void SetHostOption3(std::uint32_t nValue) = 0;
+    virtual void SetHostOption4(std::uint32_t nValue) = 0;
+    virtual void SetHostOption5(std::uint32_t nValue) = 0;
+    virtual void SetHostOption6(std::uint32_t nValue) = 0;
+    virtual void SetHostOption7(std::uint32_t nValue) = 0;
+    virtual void SetHostOption8(std::uint32_t nValue) = 0;
     virtual IAbstractDBOperation* GetDBOperation() = 0;
     virtual bool InitPlugin() = 0;
     virtual void UninitPlugin() = 0;

@@ -24,14 +24,14 @@ public:
     void SetHostClient(ovraclient::IGroupManager* pHostClient) override;
     void SetHostAuxInterface1(void* pInterface) override;
     void SetHostAuxInterface2(void* pInterface) override;
-    void SetHostAuxInterface3(void*) override {}
-    void SetHostAuxInterface4(void*) override {}
-    void SetHostAuxInterface5(void*) override {}
-    void SetHostAuxInterface6(void*) override {}
-    void SetHostAuxInterface7(void*) override {}
-    void SetHostAuxInterface8(void*) override {}
-    void SetHostAuxInterface9(void*) override {}
-    void SetHostAuxInterface10(void*) override {}
+    void SetHostOption1(std::uint32_t) override {}
+    void SetHostOption2(std::uint32_t) override {}
+    void SetHostOption3(std::uint32_t) override {}
+    void SetHostOption4(std::uint32_t) override {}
+    void SetHostOption5(std::uint32_t) override {}
+    void SetHostOption6(std::uint32_t) override {}
+    void SetHostOption7(std::uint32_t) override {}
+    void SetHostOption8(std::uint32_t) override {}
 
     /// Null unless the plug-in is initialised.
     ovraclient::IAbstractDBOperation* GetDBOperation() override;

@@ -270,8 +270,12 @@ private slots:
         m_site->AddHotZone(2, 3);
         m_site->AddHotZone(4, 2);
         m_site->AddHotZone(4, 1);
+        m_site->AddHotZone(1, 1);
         m_site->AddHotspot(3, Kind::Door, 1);
         QCOMPARE(m_site->Maps().GetLinkedHotZone(2)->GetID(), 1);
+        // A way from a map back to itself leads nowhere new.
+        QCOMPARE(m_site->Maps().GetLinkedHotZone(1)->GetID(), 4);
+        QVERIFY(!m_site->Maps().GetLinkedHotZone(4));
         CNotices notices;
 
         QVERIFY(Facade::DeleteEmap(2));
@@ -279,7 +283,7 @@ private slots:
         QCOMPARE(notices.Take(), "2|14||2|3 all|4|3 3|8||1|-1 all|2|3 "
                                  "1|14||1|2 all|4|2 4|14||3|2 all|4|2 all|2|2");
         QCOMPARE(QueryFile("SELECT ID FROM Emap").join(' '), "1 4");
-        QCOMPARE(QueryFile("SELECT ID FROM HotZone").join(' '), "4");
+        QCOMPARE(QueryFile("SELECT ID FROM HotZone ORDER BY ID").join(' '), "4 5");
         QCOMPARE(m_site->Groups()->CountHandOuts(), 2);
     }
 
