@@ -7,7 +7,7 @@ HotspotAlarmInfoStruct::HotspotAlarmInfoStruct(int nEmap, int nHotspot, std::str
     : HotspotAlarmInfoStruct(nEmap, nHotspot, std::move(strPlugin), -1, -1,
                              std::move(strAlarmInput), std::move(strDoor), std::move(strRegion))
 {
-    strDeviceGUID = std::move(strDevice);
+    strDeviceKey = std::move(strDevice);
     strChannelGUID = std::move(strChannel);
 }
 
@@ -16,7 +16,7 @@ HotspotAlarmInfoStruct::HotspotAlarmInfoStruct(int nEmap, int nHotspot, std::str
                                                std::string strDoor, std::string strRegion)
     : nEmapID(nEmap),
       nHotspotID(nHotspot),
-      strPluginID(std::move(strPlugin)),
+      strDeviceGUID(std::move(strPlugin)),
       nDeviceID(nDevice),
       nSubID(nObject),
       strAlarmInputGUID(std::move(strAlarmInput)),

@@ -24,9 +24,11 @@ struct HotspotAlarmInfoStruct
     // The keys, fixed at registration.
     int nEmapID = -1;
     int nHotspotID = -1;
-    std::string strPluginID;
-    int nDeviceID = -1;
+    /// The host device plug-in that owns the element.
     std::string strDeviceGUID;
+    int nDeviceID = -1;
+    /// The GUID of the element's device.
+    std::string strDeviceKey;
     /// The element's object id on its device.
     int nSubID = -1;
     std::string strChannelGUID;

@@ -194,7 +194,7 @@ void CHotspotAlarmListener::StartPulseAlarmByGuid(Entry& entry, const ClientAlar
 {
     HotspotAlarmInfoStruct& record = entry.record;
     CEMapPulseAlarmTimerManager::Instance()->StartPulseAlarm(
-        {record.nEmapID, record.nHotspotID, record.strDeviceGUID, {}});
+        {record.nEmapID, record.nHotspotID, record.strDeviceKey, {}});
 
     AppendCapped(record.listAlarmName, info.strAlarmName, MaxPulseAlarmNames);
     AppendCapped(record.listAlarmType, info.nAlarmType, MaxAlarmTexts);
@@ -215,7 +215,7 @@ void CHotspotAlarmListener::OnEndPulseAlarm(const AlarmHotSpotInfoStruct& struPu
 {
     Entry* pEntry = m_table.Find(struPulseAlarm.nHotspotID);
     if (!pEntry || pEntry->record.nEmapID != struPulseAlarm.nEmapID
-        || pEntry->record.strDeviceGUID != struPulseAlarm.strDeviceGUID)
+        || pEntry->record.strDeviceKey != struPulseAlarm.strDeviceGUID)
         return;
 
     HotspotAlarmInfoStruct& record = pEntry->record;

@@ -18,7 +18,8 @@ constexpr char AlarmPanelPlugin[] = "BrackwellDevicePlugin";
 
 CHotspotAlarmTable::Condition OfPlugin(const std::string& strPluginID)
 {
-    return [&](const HotspotAlarmInfoStruct& record) { return record.strPluginID == strPluginID; };
+    return
+        [&](const HotspotAlarmInfoStruct& record) { return record.strDeviceGUID == strPluginID; };
 }
 
 ID ObjectIDOf(const Strativa::CClientAlarmEventPool& event)
@@ -156,7 +157,7 @@ void CHotspotAlarmListener::DispatchAlarmByGuid(const Event& event,
                                                 const ClientAlarmEventInfo& info)
 {
     const auto isOfDevice = [&](const HotspotAlarmInfoStruct& record) {
-        return record.strPluginID == event.GetPluginID() && record.strDeviceGUID == strDeviceGUID;
+        return record.strDeviceGUID == event.GetPluginID() && record.strDeviceKey == strDeviceGUID;
     };
     Entry* pFirst = nullptr;
     for (const auto& [enumField, strGUID] : ElementsOf(event)) {

@@ -13,7 +13,7 @@ std::vector<std::pair<Field, std::string>> IndexValues(const HotspotAlarmInfoStr
 {
     return {
         {Field::DeviceID, std::to_string(record.nDeviceID)},
-        {Field::DeviceGUID, record.strDeviceGUID},
+        {Field::DeviceGUID, record.strDeviceKey},
         {Field::ObjectID, std::to_string(record.nSubID)},
         {Field::ChannelGUID, record.strChannelGUID},
         {Field::AlarmInputGUID, record.strAlarmInputGUID},
@@ -26,7 +26,7 @@ std::vector<std::pair<Field, std::string>> IndexValues(const HotspotAlarmInfoStr
 
 bool HaveSameKeys(const HotspotAlarmInfoStruct& left, const HotspotAlarmInfoStruct& right)
 {
-    return left.nEmapID == right.nEmapID && left.strPluginID == right.strPluginID
+    return left.nEmapID == right.nEmapID && left.strDeviceGUID == right.strDeviceGUID
            && IndexValues(left) == IndexValues(right);
 }
 
