@@ -1,4 +1,5 @@
 #include "EventWindowRig.h"
+#include "OvraPlayWindow/controller/EventArea/AreaDrawer.h"
 #include "OvraPlayWindow/ui/Bar/LiveViewEventTip.h"
 
 #include <QtTest>
@@ -276,6 +277,79 @@ private slots:
         QCOMPARE(rig.vcShapes.last().iArrowMode, iMode);
         QCOMPARE(rig.CountDrawn(Sharp::Green, {182, 130, 30, 30}) > 0, bRight);
         QCOMPARE(rig.CountDrawn(Sharp::Green, {140, 130, 30, 30}) > 0, !bRight);
+    }
+
+    void LineIsHitWithinALopsidedBox_data()
+    {
+        QTest::addColumn<QPoint>("pt");
+        QTest::addColumn<bool>("bHit");
+        QTest::newRow("on it") << QPoint(150, 100) << true;
+        QTest::newRow("3 below") << QPoint(150, 103) << true;
+        QTest::newRow("4 below") << QPoint(150, 104) << false;
+        QTest::newRow("4 above") << QPoint(150, 96) << true;
+        QTest::newRow("5 above") << QPoint(150, 95) << false;
+        QTest::newRow("at its start") << QPoint(100, 100) << true;
+        QTest::newRow("before its start") << QPoint(99, 100) << false;
+        QTest::newRow("2 beyond its end") << QPoint(202, 100) << false;
+    }
+
+    void LineIsHitWithinALopsidedBox()
+    {
+        QFETCH(QPoint, pt);
+        const CAreaGeometry geometry(QSize(1000, 1000));
+        QTEST(geometry.IsPointOnSegment(pt, {{0.1f, 0.1f}, {0.2f, 0.1f}}), "bHit");
+    }
+
+    void LabelKeepsOutOfTheBottomBand_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<float>("fTop");
+        QTest::newRow("middle") << QPointF(0.5, 0.5) << 0.5f;
+        QTest::newRow("bottom band") << QPointF(0.5, 0.95) << 0.91f;
+        QTest::newRow("bottom right corner") << QPointF(0.95, 0.95) << 0.95f;
+    }
+
+    void LabelKeepsOutOfTheBottomBand()
+    {
+        QFETCH(QPointF, point);
+        const QRectF rcBox = CAreaDrawer::GetLabelBox({float(point.x()), float(point.y())});
+        QTEST(float(rcBox.top()), "fTop");
+        QCOMPARE(float(rcBox.left()), float(point.x()));
+        QCOMPARE(rcBox.size(), QSizeF(0.08, 0.06));
+    }
+
+    void FlatLineIsLabelledAlongItself_data()
+    {
+        QTest::addColumn<float>("fEndY");
+        QTest::addColumn<bool>("bBeside");
+        QTest::newRow("exactly flat") << 0.5f << true;
+        QTest::newRow("slightly tilted") << 0.51f << false;
+    }
+
+    /// An exactly flat line has its sides to the left and the right of its middle.
+    void FlatLineIsLabelledAlongItself()
+    {
+        QFETCH(float, fEndY);
+        QFETCH(bool, bBeside);
+        Rig rig(EventAreaType::TraversePlane);
+        rig.window.SetCurrentArea(0);
+        rig.window.SetTraverseLines({{{0.25f, 0.5f}, {0.75f, fEndY}}});
+        const QImage image = Test::DrawOnBlack(*rig.window.GetAreaController(), rig.window.size());
+        // The labels are the only thing drawn in red; their glyphs may be smoothed.
+        const auto hasLabel = [&](const QRect& rc) {
+            for (int y = rc.top(); y <= rc.bottom(); ++y) {
+                for (int x = rc.left(); x <= rc.right(); ++x) {
+                    const QColor color = image.pixelColor(x, y);
+                    if (color.red() > 100 && color.green() < 60)
+                        return true;
+                }
+            }
+            return false;
+        };
+        QCOMPARE(hasLabel(Corners(204, 138, 240, 165)), bBeside);
+        QCOMPARE(hasLabel(Corners(140, 138, 176, 165)), bBeside);
+        QCOMPARE(hasLabel(Corners(150, 105, 210, 135)), !bBeside);
+        QCOMPARE(hasLabel(Corners(150, 170, 210, 200)), !bBeside);
     }
 
     void OddListsAndIndexesAreHarmless()
