@@ -5,6 +5,11 @@
 
 namespace Livora {
 
+CPreviewICamera::~CPreviewICamera()
+{
+    StopPreview();
+}
+
 bool CPreviewICamera::StartPreview(QWidget* pWindow, int iStreamType)
 {
     if (!m_pCamera)

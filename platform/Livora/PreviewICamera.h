@@ -9,9 +9,12 @@ class ICamera;
 namespace Livora {
 
 /// The preview of one of the client's cameras.
-class CPreviewICamera : public CBasePreview
+class CPreviewICamera final : public CBasePreview
 {
 public:
+    /// Stops a running preview before the bases go, as the stream's thread calls into them.
+    ~CPreviewICamera() override;
+
     /// The camera of the next start; null for none.
     void SetParam(ovraclient::ICamera* pCamera) { m_pCamera = pCamera; }
     ovraclient::ICamera* GetPreviewCamera() const { return m_pCamera; }

@@ -126,8 +126,13 @@ void CEmapPreviewDlg::OnUpdateTitleStyle()
 
 void CEmapPreviewDlg::OnCameraRemoved(ID idCamera)
 {
-    if (idCamera == m_uCameraID)
+    if (idCamera != m_uCameraID)
+        return;
+    // The records outlive their camera, and the client keeps the camera for the playback.
+    if (IsPreview())
         close();
+    else
+        m_uCameraID = ovraclient::InvalidID;
 }
 
 void CEmapPreviewDlg::closeEvent(QCloseEvent* pEvent)

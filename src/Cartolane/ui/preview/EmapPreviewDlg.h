@@ -7,7 +7,8 @@
 namespace Cartolane {
 
 /// One camera, live or played back, in one of two sizes or maximised. Closing it stops the video
-/// and brings it back to the small size; it closes by itself when the client deletes its camera.
+/// and brings it back to the small size. When the client deletes its camera, a live view closes it
+/// and a playback runs on, with no camera.
 class CEmapPreviewDlg : public CBasePreviewDlg
 {
     Q_OBJECT

@@ -122,7 +122,7 @@ private slots:
             QCOMPARE(PreviewMgr()->IsPreviewOpen(i), i == 0);
     }
 
-    void deletedCamerasCloseTheirDialogs()
+    void deletedCamerasCloseTheirLiveDialogs()
     {
         ManagerRig rig;
         rig.Open(1, 1);
@@ -131,11 +131,22 @@ private slots:
         rig.Open(5, 5);
         VIDEO_COMPARE(Video::Running(), "1 4 5 p2");
 
+        // A playback goes on with the records of a camera that is gone.
         rig.site.Run("delete camera 2");
         rig.site.Run("delete group 2 thread=true");
-        QTRY_COMPARE(rig.Shown(), "H1:1");
+        QTRY_COMPARE(rig.Shown(), QString("H1:1 H2:%1").arg(ovraclient::InvalidID));
+        QCOMPARE(Video::Running(), "1 p2");
+        QVERIFY(PreviewMgr()->IsPreviewOpen(2));
+
+        for (CEmapPreviewDlg* pDialog : rig.Dialogs()) {
+            if (pDialog->windowTitle() == "H2")
+                pDialog->close();
+        }
         QCOMPARE(Video::Running(), "1");
-        QVERIFY(!PreviewMgr()->IsPreviewOpen(2));
+        QVERIFY(!PreviewMgr()->IsPreviewOpen(2) && PreviewMgr()->IsPreviewOpen(1));
+        for (uint i = 3; i <= 5; ++i)
+            rig.Open(i, 1);
+        QCOMPARE(rig.Shown(), "H1:1 H3:1 H4:1 H5:1");
     }
 
     void dialogsDieWithThePage()
