@@ -1,6 +1,7 @@
 #include "PlaybackControllerFixture.h"
 
 #include "OvraPlayWindow/controller/Playback/CameraPlaybackDelegate.h"
+#include "OvraPlayWindow/controller/Playback/PlaybackPermission.h"
 #include "OvraPlayWindow/controller/Thermometry/PlaybackThermometricData.h"
 #include "ovraclient/OperationLog.h"
 #include "support/ModalAnswer.h"
@@ -243,6 +244,47 @@ private slots:
                            Traits(features.struFaceObject.vcTraits)})
                   .join('|'),
               "strFeatures");
+    }
+
+    void asksForEachRightOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("strRight");
+        QTest::addColumn<QString>("strAnswers");
+        QTest::newRow("playback") << "playback"
+                                  << "0111";
+        QTest::newRow("clip") << "clip"
+                              << "1011";
+        QTest::newRow("snapshot") << "snapshot"
+                                  << "1101";
+        QTest::newRow("download") << "download"
+                                  << "1110";
+    }
+
+    void asksForEachRightOfItsOwn()
+    {
+        QFETCH(QString, strRight);
+        PlaybackSiteFixture site;
+        site.Run("deny " + strRight + " camera=1");
+        // Playback, clip, snapshot, download, as "1011".
+        const auto answers = [](ovraclient::ICamera* pCamera, bool bShow) {
+            const ovraclient::CameraStruct struCamera =
+                pCamera ? pCamera->GetCameraStruct() : ovraclient::CameraStruct{};
+            QString strAnswers;
+            for (const bool bAllowed :
+                 {CPlaybackPermission::CheckPlaybackRight(struCamera, nullptr, bShow),
+                  CPlaybackPermission::CheckClipRight(struCamera, nullptr, bShow),
+                  CPlaybackPermission::CheckSnapshotRight(struCamera, nullptr, bShow),
+                  CPlaybackPermission::CheckCameraRight(pCamera, nullptr, bShow)})
+                strAnswers += bAllowed ? '1' : '0';
+            return strAnswers;
+        };
+
+        QTEST(answers(site.Camera(Gate), false), "strAnswers");
+        QCOMPARE(answers(site.Camera(Lobby), true), "1111");
+        QCOMPARE(answers(nullptr, true), "0000");
+        QCOMPARE(Journal::Messages(), QStringList());
+        QTEST(answers(site.Camera(Gate), true), "strAnswers");
+        QCOMPARE(Journal::Messages(), QStringList{"Gate No permission."});
     }
 
     void reportsAFailureOnce_data()
