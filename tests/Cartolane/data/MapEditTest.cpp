@@ -46,6 +46,63 @@ auto AddToFirstMap(bool (*add)(Element*, Rest...))
             &Facade::Write##word##HotspotPosToDB, &Facade::Delete##word##Hotspot                   \
     }
 
+/// The map's own operations that are named after one kind, answering the base class.
+struct MapOperations
+{
+    Kind enumKind;
+    std::function<CRefPtr<CHotSpot>(CEmap&, ovraclient::IElement*)> add;
+    std::function<bool(CEmap&, int)> remove;
+    std::function<bool(CEmap&)> removeAll;
+    std::function<CRefPtr<CHotSpot>(const CEmap&, ovraclient::IElement*)> find;
+    std::function<CRefPtr<CHotSpot>(const CEmap&, int)> findById;
+    /// The ids listed, or "refused".
+    std::function<QString(const CEmap&)> list;
+};
+
+template <class Element>
+MapOperations OperationsOf(Kind enumKind, CRefPtr<CHotSpotOf<Element>> (CEmap::*add)(Element*),
+                           bool (CEmap::*remove)(int), bool (CEmap::*removeAll)(),
+                           CRefPtr<CHotSpotOf<Element>> (CEmap::*find)(Element*) const,
+                           CRefPtr<CHotSpotOf<Element>> (CEmap::*findById)(int) const,
+                           bool (CEmap::*list)(std::vector<CRefPtr<CHotSpotOf<Element>>>&) const)
+{
+    return {enumKind,
+            [add](CEmap& emap, ovraclient::IElement* pElement) -> CRefPtr<CHotSpot> {
+                return (emap.*add)(static_cast<Element*>(pElement));
+            },
+            [remove](CEmap& emap, int iID) { return (emap.*remove)(iID); },
+            [removeAll](CEmap& emap) { return (emap.*removeAll)(); },
+            [find](const CEmap& emap, ovraclient::IElement* pElement) -> CRefPtr<CHotSpot> {
+                return (emap.*find)(static_cast<Element*>(pElement));
+            },
+            [findById](const CEmap& emap, int iID) -> CRefPtr<CHotSpot> {
+                return (emap.*findById)(iID);
+            },
+            [list](const CEmap& emap) {
+                std::vector<CRefPtr<CHotSpotOf<Element>>> vcHotSpots;
+                if (!(emap.*list)(vcHotSpots))
+                    return QString("refused");
+                QStringList ids;
+                for (const auto& pHotSpot : vcHotSpots)
+                    ids << QString::number(pHotSpot->GetID());
+                return ids.join(' ');
+            }};
+}
+
+#define MAP_OPERATIONS(kind, word)                                                                 \
+    OperationsOf(Kind::kind, &CEmap::Add##word##HotSpot, &CEmap::Delete##word##HotSpot,            \
+                 &CEmap::DeleteAll##word##HotSpots, &CEmap::Get##word##HotSpot,                    \
+                 &CEmap::Get##word##HotSpotById, &CEmap::List##word##HotSpots)
+
+/// How many hotspots of each kind the map holds, as "0 1 0 0 0".
+QString CountByKind(const CEmap& emap)
+{
+    QStringList counts;
+    for (const Kind enumKind : AllHotSpotKinds)
+        counts << QString::number(emap.HotSpots(enumKind).GetCount());
+    return counts.join(' ');
+}
+
 int CountWrittenRows()
 {
     int nRows = 0;
@@ -56,6 +113,7 @@ int CountWrittenRows()
 } // namespace
 
 Q_DECLARE_METATYPE(NamedOperations)
+Q_DECLARE_METATYPE(MapOperations)
 
 class CMapEditTest : public QObject
 {
@@ -127,6 +185,104 @@ private slots:
         QCOMPARE(m_site->Groups()->CountHandOuts(), nHandOuts);
         QCOMPARE(notices.Take(),
                  QString("1|%1||2|-1 1|%2||2|-1").arg(iAddedState).arg(iAddedState + 1));
+    }
+
+    void MapOperationsOfEachKind_data()
+    {
+        QTest::addColumn<MapOperations>("ops");
+        QTest::addColumn<QString>("strCounted");
+        QTest::addColumn<QString>("strOwnName");
+        QTest::newRow("camera") << MAP_OPERATIONS(Camera, Camera) << "2 1 0 0 0"
+                                << "Lobby";
+        QTest::newRow("input") << MAP_OPERATIONS(AlarmInput, AlarmInput) << "0 2 1 0 0"
+                               << "Smoke";
+        QTest::newRow("region") << MAP_OPERATIONS(Region, AlarmRegion) << "0 0 2 1 0"
+                                << "Vault";
+        QTest::newRow("door") << MAP_OPERATIONS(Door, AcsDoor) << "0 0 0 2 1"
+                              << "Archive";
+        QTest::newRow("output") << MAP_OPERATIONS(AlarmOutput, AlarmOutput) << "1 0 0 0 2"
+                                << "Horn";
+    }
+
+    void MapOperationsOfEachKind()
+    {
+        QFETCH(MapOperations, ops);
+        QFETCH(QString, strCounted);
+        QFETCH(QString, strOwnName);
+        // The next kind's hotspot for the same element number comes first and takes id 1.
+        const Kind enumNext = AllHotSpotKinds[(IndexOf(ops.enumKind) + 1) % HotSpotKindCount];
+        QCOMPARE(m_site->AddHotspot(1, enumNext, 2), 1);
+        const auto pEmap = Facade::GetEmapById(1);
+        const HeldElement pFirst = HoldElement(ops.enumKind, 1);
+        const HeldElement pSecond = HoldElement(ops.enumKind, 2);
+
+        const CRefPtr<CHotSpot> pAdded = ops.add(*pEmap, pSecond.get());
+        QVERIFY(pAdded && pAdded->GetID() == 2);
+        QCOMPARE(pAdded->GetKind(), ops.enumKind);
+        QCOMPARE(pAdded->GetElement(), pSecond.get());
+        QVERIFY(!ops.add(*pEmap, pSecond.get()) && !ops.add(*pEmap, nullptr));
+        QVERIFY(ops.add(*pEmap, pFirst.get()));
+        QCOMPARE(CountByKind(*pEmap), strCounted);
+        QCOMPARE(QueryFile("SELECT Name, Type FROM HotSpot WHERE ID = 2").value(0),
+                 Row(strOwnName, int(ops.enumKind)));
+
+        QCOMPARE(ops.find(*pEmap, pSecond.get()).Get(), pAdded.Get());
+        QCOMPARE(ops.findById(*pEmap, 2).Get(), pAdded.Get());
+        QVERIFY(!ops.find(*pEmap, nullptr) && !ops.findById(*pEmap, 1));
+        QCOMPARE(ops.list(*pEmap), "2 3");
+
+        QVERIFY(!ops.remove(*pEmap, 1));
+        QVERIFY(ops.remove(*pEmap, 2) && !ops.remove(*pEmap, 2));
+        QVERIFY(!ops.find(*pEmap, pSecond.get()) && !ops.findById(*pEmap, 2));
+        QCOMPARE(ops.list(*pEmap), "3");
+        QVERIFY(ops.removeAll(*pEmap));
+        QCOMPARE(ops.list(*pEmap), "");
+        QCOMPARE(QueryFile("SELECT ID, Type FROM HotSpot"), QStringList{Row(1, int(enumNext))});
+
+        QVERIFY(ops.add(*pEmap, pSecond.get()));
+        QVERIFY(Facade::DeleteEmap(1));
+        m_site->WaitForNotices();
+        QVERIFY(!ops.add(*pEmap, pFirst.get()) && !ops.removeAll(*pEmap));
+        QVERIFY(!ops.find(*pEmap, pSecond.get()));
+        // A deleted map lists nothing, whether or not it says so.
+        QVERIFY(QStringList({"", "refused"}).contains(ops.list(*pEmap)));
+        QCOMPARE(QueryFile("SELECT ID FROM HotSpot"), QStringList());
+    }
+
+    void TheHostsDeletionTakesTheHotspotOfItsKindOnly_data()
+    {
+        QTest::addColumn<Kind>("enumKind");
+        QTest::addColumn<QString>("strWhat");
+        QTest::addColumn<int>("iDeletedState");
+        QTest::addColumn<bool>("bNeedsElement");
+        QTest::newRow("camera") << Kind::Camera << "camera" << 4 << false;
+        QTest::newRow("input") << Kind::AlarmInput << "input" << 6 << false;
+        QTest::newRow("region") << Kind::Region << "region" << 10 << true;
+        QTest::newRow("door") << Kind::Door << "door" << 8 << true;
+        QTest::newRow("output") << Kind::AlarmOutput << "output" << 12 << false;
+    }
+
+    void TheHostsDeletionTakesTheHotspotOfItsKindOnly()
+    {
+        QFETCH(Kind, enumKind);
+        QFETCH(QString, strWhat);
+        QFETCH(int, iDeletedState);
+        QFETCH(bool, bNeedsElement);
+        for (const Kind enumOther : AllHotSpotKinds) {
+            if (enumOther != enumKind)
+                m_site->AddHotspot(1, enumOther, 2);
+        }
+        const int iHotSpot = m_site->AddHotspot(1, enumKind, 2);
+        const HeldElement pElement = HoldElement(enumKind, 2);
+        const QStringList others =
+            QueryFile("SELECT * FROM HotSpot WHERE ID <> " + std::to_string(iHotSpot));
+        CNotices notices;
+
+        m_site->Run("delete " + strWhat + " 2");
+        QCOMPARE(notices.Take(), Row(1, iDeletedState, "", iHotSpot, -1));
+        QCOMPARE(QueryFile("SELECT * FROM HotSpot"), others);
+        // Some kinds stand on the map only for an element that the host knows.
+        QCOMPARE(Facade::AddHotspot(enumKind, pElement.get(), 1, "", 0, 0, Red, 0), !bNeedsElement);
     }
 
     void EverythingIsThereAfterARestart()

@@ -81,6 +81,25 @@ private slots:
         QCOMPARE(m_site->Groups()->CountHandOuts(), 0);
     }
 
+    void WhatElseTheHostHandsOverLeavesItsClientInPlace()
+    {
+        int iAux1 = 0;
+        int iAux2 = 0;
+        m_pPlugin->SetHostAuxInterface1(&iAux1);
+        m_pPlugin->SetHostAuxInterface2(&iAux2);
+        for (auto setOption :
+             {&IClientAppPluginAPI::SetHostOption1, &IClientAppPluginAPI::SetHostOption2,
+              &IClientAppPluginAPI::SetHostOption3, &IClientAppPluginAPI::SetHostOption4,
+              &IClientAppPluginAPI::SetHostOption5, &IClientAppPluginAPI::SetHostOption6,
+              &IClientAppPluginAPI::SetHostOption7, &IClientAppPluginAPI::SetHostOption8})
+            (m_pPlugin->*setOption)(0xFFFFFFFF);
+
+        QVERIFY(m_pPlugin->InitPlugin());
+        m_site->Run("locate door 1");
+        QCOMPARE(Journal::Messages(), QStringList{"No Emap found in door's groups."});
+        QCOMPARE(iAux1 + iAux2, 0);
+    }
+
     void RefusesAnUnusableDatabaseAndLeavesItAlone_data()
     {
         QTest::addColumn<QString>("strSql");

@@ -293,6 +293,26 @@ private slots:
         QVERIFY(Journal::LogTypes().isEmpty());
     }
 
+    void AChangeOfStreamReachesThePreviewAndTheCycle()
+    {
+        CellRig rig;
+        CLiveViewController& controller = *rig.Controller();
+        const auto switches = [] {
+            return CellRig::Sent("set-stream-type", {{"stream", 1}}).size();
+        };
+        QVERIFY(rig.Start(Cam::Gate));
+        controller.SetStreamType(ovraclient::Stream::Sub);
+        QCOMPARE(switches(), 1);
+
+        rig.pCell->StopPreview();
+        QVERIFY(rig.pCell->StartCycle({Cam::Gate, Cam::Lobby}, ovraclient::Stream::Default, 1));
+        controller.SetStreamType(ovraclient::Stream::Sub);
+        QCOMPARE(switches(), 2);
+        // The next camera of the cycle starts on it.
+        VIDEO_COMPARE(rig.pCell->GetPreviewCamera()->GetName(), "Lobby");
+        QCOMPARE(CellRig::Sent("start-preview").last()["stream"].toInt(), 1);
+    }
+
     void AStepByHandLeavesAPausedCyclePaused()
     {
         EngineRig rig(CellSite());

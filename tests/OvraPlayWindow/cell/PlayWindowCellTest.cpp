@@ -3,9 +3,11 @@
 #include "Fundix/Log.h"
 #include "OvraPlayWindow/ui/Bar/StreamPlayStateBarSupportTimeSlider.h"
 #include "OvraPlayWindow/ui/Dialog/StreamKeyConfigWindow.h"
+#include "support/Mouse.h"
 #include "support/VideoServers.h"
 
 #include <QCheckBox>
+#include <QDrag>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -324,6 +326,29 @@ private slots:
         QVERIFY(drop());
         QCOMPARE(exchanged, (QList<QVariantList>{{5, 2}}));
         QCOMPARE(iHandedOn, 1);
+    }
+
+    void ALiveCellIsDraggedAsItsIndex()
+    {
+        CellRig rig;
+        rig.pCell->SetWindowIndex(3);
+        const int iFar = QApplication::startDragDistance();
+        const auto pull = [&](Cell* pCell, int iPixels) {
+            Drag(pCell, {50, 50}, {50 + iPixels, 50});
+            return std::unique_ptr<QDrag>(pCell->findChild<QDrag*>());
+        };
+
+        QVERIFY(!pull(rig.pCell, iFar));
+        QVERIFY(rig.Start(Cam::Gate));
+        QVERIFY(!pull(rig.pCell, iFar - 1));
+        std::unique_ptr<QDrag> pDrag = pull(rig.pCell, iFar);
+        QVERIFY(pDrag && !pDrag->pixmap().isNull());
+        QCOMPARE(pDrag->supportedActions(), Qt::MoveAction);
+        QCOMPARE(pDrag->mimeData()->property("CStreamPlayWindowDragFrom"), QVariant(3));
+        pDrag.reset();
+
+        rig.pCell->SetDragEnabled(false);
+        QVERIFY(!pull(rig.pCell, iFar));
     }
 
     void TheMenuGoesWithItsCamera()

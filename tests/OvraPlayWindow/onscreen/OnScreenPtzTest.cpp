@@ -128,6 +128,23 @@ private slots:
         QCOMPARE(screen.strShapes, "");
     }
 
+    void AClickedTargetStaysMarkedWhileThePointerIsInside()
+    {
+        const COLORREF red = CThermometryRuleOverlay::RedPen.color;
+        for (const Mode enumMode : {Mode::ManualTrack, Mode::BallLinkage}) {
+            Screen screen(enumMode);
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(&screen.window, &enter);
+            QVERIFY(!screen.Drag({{100, 150}}).isEmpty());
+            QVERIFY(screen.CountDrawn(red, {87, 137, 27, 27}) > 300);
+            QCOMPARE(screen.CountDrawn(red, VideoRect), screen.CountDrawn(red, {87, 137, 27, 27}));
+
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(&screen.window, &leave);
+            QCOMPARE(screen.CountDrawn(red, VideoRect), 0);
+        }
+    }
+
     void NoCameraIsLeftMoving()
     {
         SetUp();

@@ -1,6 +1,7 @@
 #include "PlaybackControllerFixture.h"
 
 #include "OvraPlayWindow/controller/Playback/CameraPlaybackDelegate.h"
+#include "OvraPlayWindow/controller/Playback/PlaybackPermission.h"
 #include "OvraPlayWindow/controller/Thermometry/PlaybackThermometricData.h"
 #include "ovraclient/OperationLog.h"
 #include "support/ModalAnswer.h"
@@ -33,6 +34,59 @@ bool Settles(PlaybackWindow& w)
                      });
     return w.controller.SetVolume(w.controller.GetVolume())
            && QTest::qWaitFor([&] { return bArrived; }, Video::Patience);
+}
+
+/// One camera on a device of its own for each way that a device describes its recordings.
+QByteArray SearchAbilitySite()
+{
+    return R"({
+"devices": [
+    {"id": 1, "name": "Smart", "abilities": {"Basic": "<Basic smartSearch='true'/>", "Record": 23}},
+    {"id": 2, "name": "Behaviour", "abilities": {"Record":
+        "<Record drawFrame='true'><BehaviourSearch><Human opt='hat,bag'/><Object opt='car'/></BehaviourSearch></Record>"}},
+    {"id": 3, "name": "Face", "class": 2020, "abilities": {"Record":
+        "<Record><FaceSearch><Human opt='glasses'/><Object opt='mask'/></FaceSearch></Record>"}},
+    {"id": 4, "name": "Offline", "online": false, "abilities": {"Basic": "<Basic smartSearch='true'/>"}},
+    {"id": 5, "name": "Account", "type": "cloud", "abilities": {"Basic": "<Basic smartSearch='true'/>"}}
+],
+"cameras": [
+    {"id": 1, "name": "One", "device": 1}, {"id": 2, "name": "Two", "device": 2},
+    {"id": 3, "name": "Three", "device": 3}, {"id": 4, "name": "Four", "device": 4},
+    {"id": 5, "name": "Five", "device": 5, "kind": "cloud"}
+],
+"groups": [{"id": 1, "name": "Office", "cameras": [1, 2, 3, 4, 5]}]
+})";
+}
+
+/// What the ability says besides the play actions, as "basic behaviour listed".
+QString SearchFlags(const CPlaybackAbility& ability)
+{
+    const std::pair<bool, const char*> flags[] = {
+        {ability.IsBasicFlag(), "basic"},
+        {ability.IsRecordFlag1(), "behaviour"},
+        {ability.IsRecordFlag2(), "face"},
+        {ability.IsRecordFlag3(), "frames"},
+        {ability.IsMergedFlag1(), "merged-behaviour"},
+        {ability.IsMergedFlag2(), "merged-face"},
+        {ability.IsAnyExtraFlag(), "extra"},
+        {ability.IsListedDeviceModel(), "listed"},
+        {ability.IsListedModelOrFlag3(), "listed-or-frames"},
+        {ability.IsCloudCamera(), "cloud"},
+    };
+    QStringList listSet;
+    for (const auto& [bSet, szName] : flags) {
+        if (bSet)
+            listSet << szName;
+    }
+    return listSet.join(' ');
+}
+
+QString Traits(const std::vector<std::string>& vcTraits)
+{
+    QStringList listTraits;
+    for (const std::string& strTrait : vcTraits)
+        listTraits << QString::fromStdString(strTrait);
+    return listTraits.join(',');
 }
 
 } // namespace
@@ -155,6 +209,82 @@ private slots:
         QVERIFY(!w.menu.IsActionVisible(Action::Download));
         c.StopInstantPlayback();
         QVERIFY(Journal::EngineCommands().contains("free-session"));
+    }
+
+    void readsWhatTheRecordingsCanBeSearchedFor_data()
+    {
+        QTest::addColumn<ID>("idCamera");
+        QTest::addColumn<QString>("strFlags");
+        QTest::addColumn<QString>("strFeatures");
+        QTest::newRow("smart search") << ID(1) << "basic extra"
+                                      << "|||";
+        QTest::newRow("behaviour")
+            << ID(2) << "behaviour frames merged-behaviour extra listed-or-frames"
+            << "hat,bag|car||";
+        QTest::newRow("face, listed model")
+            << ID(3) << "face merged-face extra listed listed-or-frames"
+            << "||glasses|mask";
+        QTest::newRow("offline") << ID(4) << ""
+                                 << "|||";
+        QTest::newRow("cloud") << ID(5) << "cloud"
+                               << "|||";
+    }
+
+    void readsWhatTheRecordingsCanBeSearchedFor()
+    {
+        QFETCH(ID, idCamera);
+        CSiteFixture site(SearchAbilitySite());
+        CPlaybackAbility ability;
+        ability.UpdateAbility(site.Groups()->GetCamera(idCamera)->GetCameraStruct(), nullptr);
+        QTEST(SearchFlags(ability), "strFlags");
+        const CPlaybackAbility::FeatureRecords& features = ability.GetFeatureRecords();
+        QTEST(QStringList({Traits(features.struBehaviourHuman.vcTraits),
+                           Traits(features.struBehaviourObject.vcTraits),
+                           Traits(features.struFaceHuman.vcTraits),
+                           Traits(features.struFaceObject.vcTraits)})
+                  .join('|'),
+              "strFeatures");
+    }
+
+    void asksForEachRightOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("strRight");
+        QTest::addColumn<QString>("strAnswers");
+        QTest::newRow("playback") << "playback"
+                                  << "0111";
+        QTest::newRow("clip") << "clip"
+                              << "1011";
+        QTest::newRow("snapshot") << "snapshot"
+                                  << "1101";
+        QTest::newRow("download") << "download"
+                                  << "1110";
+    }
+
+    void asksForEachRightOfItsOwn()
+    {
+        QFETCH(QString, strRight);
+        PlaybackSiteFixture site;
+        site.Run("deny " + strRight + " camera=1");
+        // Playback, clip, snapshot, download, as "1011".
+        const auto answers = [](ovraclient::ICamera* pCamera, bool bShow) {
+            const ovraclient::CameraStruct struCamera =
+                pCamera ? pCamera->GetCameraStruct() : ovraclient::CameraStruct{};
+            QString strAnswers;
+            for (const bool bAllowed :
+                 {CPlaybackPermission::CheckPlaybackRight(struCamera, nullptr, bShow),
+                  CPlaybackPermission::CheckClipRight(struCamera, nullptr, bShow),
+                  CPlaybackPermission::CheckSnapshotRight(struCamera, nullptr, bShow),
+                  CPlaybackPermission::CheckCameraRight(pCamera, nullptr, bShow)})
+                strAnswers += bAllowed ? '1' : '0';
+            return strAnswers;
+        };
+
+        QTEST(answers(site.Camera(Gate), false), "strAnswers");
+        QCOMPARE(answers(site.Camera(Lobby), true), "1111");
+        QCOMPARE(answers(nullptr, true), "0000");
+        QCOMPARE(Journal::Messages(), QStringList());
+        QTEST(answers(site.Camera(Gate), true), "strAnswers");
+        QCOMPARE(Journal::Messages(), QStringList{"Gate No permission."});
     }
 
     void reportsAFailureOnce_data()

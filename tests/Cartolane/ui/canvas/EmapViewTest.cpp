@@ -33,6 +33,17 @@ QRect OverviewRect(const CCanvasFixture& canvas)
     return pScene->items().first()->sceneBoundingRect().toRect();
 }
 
+/// How many pixels are pure red.
+int RedPixels(const QImage& image)
+{
+    int nRed = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            nRed += image.pixelColor(x, y) == Qt::red;
+    }
+    return nRed;
+}
+
 } // namespace
 
 class EmapViewTest : public QObject
@@ -337,6 +348,7 @@ private slots:
         QVERIFY(canvas.Load({1000, 500}, 2));
         auto* pItem = new CPixmapItem;
         canvas.view.AddItem(pItem);
+        QCOMPARE(pItem->boundingRect(), QRectF(0, 0, 80, 100));
         pItem->SetItemPos(-100, 600);
         QCOMPARE(pItem->pos(), QPointF(-20, 475));
 
@@ -352,6 +364,23 @@ private slots:
         pItem->SetCloseEnabled(true);
         canvas.Click(canvas.IconOf(pItem));
         QCOMPARE(closes.size(), 1);
+        QWidget* pViewport = canvas.Child<QGraphicsView>("m_pViewMap")->viewport();
+        for (const QEvent::Type enumType : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent right(enumType, canvas.IconOf(pItem), Qt::RightButton, Qt::NoButton, {});
+            QApplication::sendEvent(pViewport, &right);
+        }
+        QCOMPARE(closes.size(), 1);
+        // The picture fills the item; the outline takes its last row and column.
+        QCOMPARE(RedPixels(canvas.Grab()), 79 * 99);
+
+        // Half of the item in the parent's units may stand out on each side, whatever its size.
+        pItem->SetItemSize(40, 20);
+        QCOMPARE(pItem->boundingRect(), QRectF(0, 0, 40, 20));
+        pItem->SetItemPos(-100, 600);
+        QCOMPARE(pItem->pos(), QPointF(-10, 495));
+        pItem->SetItemPos(100, 100);
+        pItem->Refresh();
+        QCOMPARE(RedPixels(canvas.Grab()), 39 * 19);
     }
 };
 

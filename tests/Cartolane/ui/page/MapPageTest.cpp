@@ -51,6 +51,20 @@ private slots:
         QVERIFY(!component.CloseAllPreviews() && !component.GetPageWidget());
     }
 
+    void showsTheHostItsNamesAndIcons()
+    {
+        const CEmapUIInterface component(m_page->Groups());
+        QCOMPARE(component.GetComponentKey(), "Cartolane");
+        QCOMPARE((QStringList{component.GetComponentName(), component.GetControlPanelName(),
+                              component.GetMenuText()}),
+                 (QStringList{"Emap View", "Emap View", "Emap View"}));
+        QVERIFY(component.GetDescription().startsWith("Add, modify, delete"));
+        for (const QPixmap& icon : {component.GetControlPanelIcon(), component.GetNavigationIcon(),
+                                    component.GetMenuIcon()})
+            QVERIFY(!icon.isNull());
+        QVERIFY(component.QueryEnabled() && component.GetExtraInfo().isEmpty());
+    }
+
     void followsHotZoneAndReturnsWithoutChangingTheLayout()
     {
         m_page->Open();

@@ -16,6 +16,43 @@ using Facade = CEmapMgrInterface;
 
 Q_DECLARE_METATYPE(ovraclient::ElementKind)
 
+namespace {
+
+/// The tree's finders that are named after one kind.
+struct NamedFinders
+{
+    HotSpotKind enumKind;
+    std::function<QModelIndex(const CEmapMgrModel&, uint, const QModelIndex&)> find;
+    std::function<ovraclient::IElement*(const CEmapMgrModel&, const QModelIndex&)> get;
+    std::function<ovraclient::IElement*(const CEmapMgrModel&, uint)> getByID;
+    std::function<bool(const CEmapMgrModel&, const QModelIndex&)> hasFree;
+};
+
+template <class Element, class Number>
+NamedFinders FindersOf(HotSpotKind enumKind,
+                       QModelIndex (CEmapMgrModel::*find)(uint, const QModelIndex&) const,
+                       Element* (CEmapMgrModel::*get)(const QModelIndex&) const,
+                       Element* (CEmapMgrModel::*getByID)(Number) const,
+                       bool (CEmapMgrModel::*hasFree)(const QModelIndex&) const)
+{
+    return {enumKind, std::mem_fn(find),
+            [get](const CEmapMgrModel& tree, const QModelIndex& miRow) -> ovraclient::IElement* {
+                return (tree.*get)(miRow);
+            },
+            [getByID](const CEmapMgrModel& tree, uint uID) -> ovraclient::IElement* {
+                return (tree.*getByID)(Number(uID));
+            },
+            std::mem_fn(hasFree)};
+}
+
+#define NAMED_FINDERS(kind)                                                                        \
+    FindersOf(HotSpotKind::kind, &CEmapMgrModel::Find##kind##Index, &CEmapMgrModel::Get##kind,     \
+              &CEmapMgrModel::Get##kind##ByID, &CEmapMgrModel::Has##kind##WithoutHotspot)
+
+} // namespace
+
+Q_DECLARE_METATYPE(NamedFinders)
+
 class CMapTreeTest : public QObject
 {
     Q_OBJECT
@@ -89,6 +126,8 @@ private slots:
         QCOMPARE(miEmap.data(766), QVariant(uint(iEmap)));
         QCOMPARE(m_tree->GetGroupEmapID(Office()), iEmap);
         QCOMPARE(m_tree->GetGroupEmapID(m_tree->FindCameraIndex(1)), NoID);
+        QCOMPARE(m_tree->GetGroup(Office())->GetName(), "Office");
+        QVERIFY(!m_tree->GetGroup(miEmap));
 
         Facade::ModifyEmapName(iEmap, "Ground floor");
         Facade::ModifyEmapPath(iEmap, "b.jpg");
@@ -150,6 +189,50 @@ private slots:
         QCOMPARE(iMarkedChanges, 2);
         QVERIFY(!miRow.data(768).isValid() && !miRow.data(358).isValid());
         QVERIFY(strAlarm.isEmpty() || Raise(strAlarm).isEmpty());
+    }
+
+    void NamedFindersAnswerForTheirOwnKind_data()
+    {
+        QTest::addColumn<NamedFinders>("finders");
+        QTest::addColumn<QList<int>>("listInOffice");
+        QTest::newRow("camera") << NAMED_FINDERS(Camera) << QList{1, 2, 3};
+        QTest::newRow("input") << NAMED_FINDERS(AlarmInput) << QList{1, 2};
+        QTest::newRow("region") << NAMED_FINDERS(Region) << QList{1, 2};
+        QTest::newRow("door") << NAMED_FINDERS(Door) << QList{1, 2};
+        QTest::newRow("output") << NAMED_FINDERS(AlarmOutput) << QList{1, 2};
+    }
+
+    void NamedFindersAnswerForTheirOwnKind()
+    {
+        QFETCH(NamedFinders, finders);
+        QFETCH(QList<int>, listInOffice);
+        const HotSpotKind enumKind = finders.enumKind;
+        const HotSpotKind enumOther = AllHotSpotKinds[(IndexOf(enumKind) + 1) % HotSpotKindCount];
+        const int iEmap = m_site->AddEmap(1);
+        m_site->Settle();
+        const QModelIndex miWarehouse = m_tree->index(1, 0);
+
+        const QModelIndex miRow = finders.find(*m_tree, 2, {});
+        QVERIFY(miRow.isValid());
+        QCOMPARE(miRow, m_tree->FindElementIndex(enumKind, 2));
+        QCOMPARE(finders.find(*m_tree, 2, Office()), miRow);
+        QVERIFY(!finders.find(*m_tree, 2, miWarehouse).isValid());
+        QVERIFY(!finders.find(*m_tree, 99, {}).isValid());
+
+        ovraclient::IElement* pElement = finders.get(*m_tree, miRow);
+        QVERIFY(pElement && pElement->GetID() == 2);
+        QCOMPARE(finders.getByID(*m_tree, 2), pElement);
+        QVERIFY(!finders.getByID(*m_tree, 99));
+        QVERIFY(!finders.get(*m_tree, m_tree->FindElementIndex(enumOther, 2)));
+        QVERIFY(!finders.get(*m_tree, Office()));
+
+        QVERIFY(finders.hasFree(*m_tree, Office()));
+        for (int iElement : listInOffice)
+            m_site->AddHotspot(iEmap, enumKind, iElement);
+        m_site->Settle();
+        QVERIFY(!finders.hasFree(*m_tree, Office()));
+        QVERIFY(m_tree->HasElementWithoutHotspot(enumOther, Office()));
+        QVERIFY(finders.hasFree(*m_tree, miWarehouse) && !finders.hasFree(*m_tree, miRow));
     }
 
     void AReusedHotspotIdStandsForTheNewElementOnly()
