@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
@@ -59,6 +60,11 @@ CActivityView::CActivityView(QWidget* pParent)
 {
     setReadOnly(true);
     setMaximumBlockCount(MaxLines);
+    // Wrapped lines are laid out late, so a comparison with the scroll bar's maximum loses the
+    // bottom after a while. Only the reader decides: who scrolled up to read stays there.
+    const QScrollBar* pBar = verticalScrollBar();
+    connect(pBar, &QAbstractSlider::actionTriggered, this,
+            [this, pBar] { m_bFollow = pBar->sliderPosition() >= pBar->maximum(); });
 }
 
 void CActivityView::AddEvent(const AlarmEvent& event)
@@ -75,6 +81,8 @@ void CActivityView::Refresh(const CGroupManager& groups)
         const bool bAlarm = event.bStart && event.enumObjectType != ovraclient::IAlarm::DoorEvent;
         listLines.append({time, Describe(event, groups), bAlarm});
     }
+    if (listLines.isEmpty())
+        return;
     std::stable_sort(listLines.begin(), listLines.end(),
                      [](const Line& a, const Line& b) { return a.time < b.time; });
     for (const Line& line : listLines) {
@@ -82,6 +90,10 @@ void CActivityView::Refresh(const CGroupManager& groups)
                        .arg(MutedColor, line.time.toString(),
                             line.bAlarm ? AlarmColor : palette().text().color().name(),
                             line.strText.left(MaxLineLength).toHtmlEscaped()));
+    }
+    if (m_bFollow) {
+        moveCursor(QTextCursor::End);
+        ensureCursorVisible();
     }
 }
 

@@ -34,6 +34,8 @@ private:
 
     QList<std::pair<QTime, AlarmEvent>> m_listEvents;
     qint64 m_iJournalOffset;
+    /// New lines scroll into view.
+    bool m_bFollow = true;
 };
 
 } // namespace Host

@@ -22,7 +22,10 @@ bool IsControlHeld(const QGraphicsSceneMouseEvent& event)
 void CEMapElementNode::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
 {
     const bool bRight = pEvent->button() == Qt::RightButton;
-    if (bRight || pEvent->button() == Qt::LeftButton)
+    // The press that opens the menu of a multiple selection must not make this item the only one
+    // selected, or the menu would never offer to delete them all.
+    const bool bKeepsSelection = bRight && m_bEditMode && m_bHighlight && m_bMultiSelected;
+    if ((bRight || pEvent->button() == Qt::LeftButton) && !bKeepsSelection)
         emit SignalClicked(m_iNO, m_bEditMode && IsControlHeld(*pEvent), bRight);
     QGraphicsObject::mousePressEvent(pEvent);
 }

@@ -219,6 +219,14 @@ private slots:
         QCOMPARE(m_page->CurrentRow(), "Office/Entrance");
         QVERIFY(m_page->Node("Lobby")->IsMultiSelected());
         QVERIFY(!m_page->CanPress("m_pBtnModify") && m_page->CanPress("m_pBtnRemove"));
+        // The press that opens the menu to delete them all leaves them selected.
+        const auto* pView = m_page->Child<QGraphicsView>("m_pViewMap");
+        const QGraphicsItem* pLobby = m_page->Item("Lobby");
+        const QPoint ptLobby =
+            pView->mapFromScene(pLobby->scenePos() + pLobby->boundingRect().center());
+        QTest::mousePress(pView->viewport(), Qt::RightButton, {}, ptLobby);
+        QTest::mouseRelease(pView->viewport(), Qt::RightButton, {}, ptLobby);
+        QCOMPARE(m_page->Selected(), "Entrance,Lobby");
 
         m_page->ClickItem("To depot");
         QCOMPARE(m_page->Selected(), "To depot");
