@@ -89,6 +89,7 @@ private:
     bool IsFiltered(const Event& event) const;
     void UpdateDoorStateFromEvent(const std::string& strPluginID, const std::string& strDoorGUID,
                                   int nAlarmType);
+    int FindDoorHotspot(const std::string& strPluginID, const std::string& strDoorGUID) const;
     void DispatchAlarmByGuid(const Event& event, const std::string& strDeviceGUID,
                              const ClientAlarmEventInfo& info);
     void DispatchAlarmById(const Event& event, const ClientAlarmEventInfo& info);

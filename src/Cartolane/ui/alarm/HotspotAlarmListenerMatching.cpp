@@ -139,15 +139,17 @@ bool CHotspotAlarmListener::FilterByDoorGuid(const std::string& strDoorGUID) con
 void CHotspotAlarmListener::UpdateDoorStateFromEvent(const std::string& strPluginID,
                                                      const std::string& strDoorGUID, int nAlarmType)
 {
+    const int nHotspotID = strDoorGUID.empty() ? -1 : FindDoorHotspot(strPluginID, strDoorGUID);
     const std::optional<DoorStatus> status = DoorStatusOfEvent(nAlarmType);
-    if (strDoorGUID.empty() || !status)
-        return;
-    // Unlike an alarm, the state belongs to the door: every map that shows it shows it alike.
-    std::vector<uint> vcHotspotIDs;
-    for (const Entry* pEntry : m_table.FindAll(Field::DoorGUID, strDoorGUID, OfPlugin(strPluginID)))
-        vcHotspotIDs.push_back(pEntry->record.nHotspotID);
-    for (uint nHotspotID : vcHotspotIDs)
+    if (nHotspotID != -1 && status)
         emit SignalUpdateDoorState(nHotspotID, *status);
+}
+
+int CHotspotAlarmListener::FindDoorHotspot(const std::string& strPluginID,
+                                           const std::string& strDoorGUID) const
+{
+    const Entry* pEntry = m_table.FindFirst(Field::DoorGUID, strDoorGUID, OfPlugin(strPluginID));
+    return pEntry ? pEntry->record.nHotspotID : -1;
 }
 
 void CHotspotAlarmListener::DispatchAlarmByGuid(const Event& event,

@@ -105,22 +105,4 @@ CHotspotAlarmTable::Entry* CHotspotAlarmTable::FindFirst(Field enumField,
     return nullptr;
 }
 
-std::vector<CHotspotAlarmTable::Entry*>
-CHotspotAlarmTable::FindAll(Field enumField, const std::string& strValue,
-                            const Condition& condition) const
-{
-    std::vector<Entry*> vcEntries;
-    const auto itIndex = m_indexes.find(enumField);
-    if (itIndex == m_indexes.end())
-        return vcEntries;
-    const auto itEntries = itIndex->second.find(strValue);
-    if (itEntries == itIndex->second.end())
-        return vcEntries;
-    for (const auto& [nOrder, pEntry] : itEntries->second) {
-        if (condition(pEntry->record))
-            vcEntries.push_back(pEntry);
-    }
-    return vcEntries;
-}
-
 } // namespace Cartolane

@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
-#include <vector>
 
 namespace Cartolane {
 
@@ -63,9 +62,6 @@ public:
     /// given.
     Entry* FindFirst(Field enumField, const std::string& strValue,
                      const Condition& condition = {}) const;
-    /// Every entry with that value that meets the condition, the earliest registered first.
-    std::vector<Entry*> FindAll(Field enumField, const std::string& strValue,
-                                const Condition& condition) const;
 
 private:
     std::unordered_map<uint, Entry> m_entries;

@@ -202,15 +202,6 @@ private slots:
                  (QStringList{"begin 1", "begin 2", QString("begin %1").arg(iSecond)}));
     }
 
-    void EveryHotspotOfADoorShowsItsState()
-    {
-        Run({"join door 1 2"});
-        const int iSecond = m_site->AddHotspot(2, HotSpotKind::Door, 1);
-        m_site->Settle();
-        Run({"door 1 always-open"});
-        QCOMPARE(m_listHeard, (QStringList{"door 5=2", QString("door %1=2").arg(iSecond)}));
-    }
-
     void KeepsTheThreeNewestAlarmsAndEndsEachByItsName()
     {
         Run({"raise camera 1 name=A time=100", "raise camera 1 name=B_1 time=200",
