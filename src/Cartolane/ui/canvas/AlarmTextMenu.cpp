@@ -64,6 +64,8 @@ void CAlarmTextMenu::Hide()
 
 void CAlarmTextMenu::UpdateActions()
 {
+    // The style sheet's font, also before the menu was first shown.
+    m_pMenu->ensurePolished();
     const QFontMetrics metrics(m_pMenu->font());
     auto itEntry = m_entries.cbegin();
     for (QAction* pAction : m_pMenu->actions()) {
