@@ -80,6 +80,9 @@ void CPictureServer::Start()
 {
     m_pServer = std::make_unique<httplib::Server>();
     m_pServer->new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
+    // A client that first asks without its login, as one that knows both schemes does, would
+    // otherwise wait out a delayed acknowledgement for every picture.
+    m_pServer->set_tcp_nodelay(true);
     for (const Picture enumPicture : {Picture::Scene, Picture::Portrait}) {
         m_pServer->Get(
             "/(\\d+)/" + GetFileName(enumPicture),

@@ -148,6 +148,8 @@ void CEmapHistoryAlarm::LaunchPlayBack(ID idCamera, const QString& strAlarmTime)
         Report(tr("PlayBack Failed."));
         return;
     }
+    // Like the map's own previews, so that the operator sees which camera plays.
+    m_pPlayBackDlg->SetTitle(CameraNameForDisplay(idCamera));
     const QPoint ptCorner = mapToGlobal(QPoint());
     const int iScreenLeft = screen()->availableGeometry().left();
     m_pPlayBackDlg->move(qMax(iScreenLeft, ptCorner.x() - PlayBackOffset), ptCorner.y());

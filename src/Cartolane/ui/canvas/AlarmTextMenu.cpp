@@ -3,7 +3,17 @@
 #include "Cartolane/ui/canvas/ElementIcons.h"
 #include "Tesselkit/Menu.h"
 
+#include <QFontMetrics>
+#include <QTextDocument>
+
 namespace Cartolane {
+
+namespace {
+
+/// An alarm name may run to hundreds of characters; the menu must not cover the whole screen.
+constexpr int MaxTextWidth = 480;
+
+} // namespace
 
 QString CAlarmTextMenu::Blanks()
 {
@@ -38,6 +48,7 @@ void CAlarmTextMenu::PopUp(const QPoint& ptGlobal)
 {
     if (!m_pMenu) {
         m_pMenu = std::make_unique<Tesselkit::CMenu>();
+        m_pMenu->setToolTipsVisible(true);
         for (std::size_t i = 0; i < m_entries.size(); ++i)
             m_pMenu->addAction(QString());
     }
@@ -53,10 +64,18 @@ void CAlarmTextMenu::Hide()
 
 void CAlarmTextMenu::UpdateActions()
 {
+    // The style sheet's font, also before the menu was first shown.
+    m_pMenu->ensurePolished();
+    const QFontMetrics metrics(m_pMenu->font());
     auto itEntry = m_entries.cbegin();
     for (QAction* pAction : m_pMenu->actions()) {
+        const QString strShown = metrics.elidedText(itEntry->strText, Qt::ElideRight, MaxTextWidth);
         // A single ampersand would be taken for a shortcut mark.
-        pAction->setText(QString(itEntry->strText).replace('&', "&&"));
+        pAction->setText(QString(strShown).replace('&', "&&"));
+        // A cut text is read in full from its tool tip.
+        pAction->setToolTip(strShown == itEntry->strText
+                                ? QString()
+                                : Qt::convertFromPlainText(itEntry->strText, Qt::WhiteSpaceNormal));
         pAction->setIcon(itEntry->bActive ? QIcon(AlarmBadge(false)) : QIcon());
         ++itEntry;
     }

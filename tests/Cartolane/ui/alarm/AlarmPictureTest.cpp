@@ -163,6 +163,15 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return Arrives(Address(1, Picture::Portrait)); }, 60000));
     }
 
+    void AHealthyServerKeepsUpWithABurstOfFaceAlarms()
+    {
+        // Their pictures take more than the waiting budget at a delayed acknowledgement each.
+        constexpr int Alarms = 40;
+        const std::string strUrls = Address(1) + "##" + Address(1, Picture::Portrait);
+        for (int i = 0; i < Alarms; ++i)
+            QCOMPARE(FetchFacePictures(m_struNet, strUrls, {}, true).nFailures, 0);
+    }
+
     void AnswersAreKeptForOneAlarmOnly()
     {
         {
