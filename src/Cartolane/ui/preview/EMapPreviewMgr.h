@@ -37,6 +37,9 @@ public:
     void OpenPlayback(ID idCamera, uint uHotspotID, const QString& strTitle, QPoint ptPos,
                       const QDateTime& alarmTime);
 
+    /// `ptPos` moved up and left as far as a dialog of `size` needs to lie wholly on the screen.
+    QPoint FitOnScreen(QPoint ptPos, const QSize& size) const;
+
     // These leave the door dialog alone.
     void CloseAllPreviews();
     /// The dialogs stay open, and their video runs on.
@@ -63,7 +66,6 @@ private:
               const std::function<bool(CEmapPreviewDlg*)>& start);
     CEmapPreviewDlg* FindDialog(uint uHotspotID) const;
     CEmapPreviewDlg* GetFreePreviewDlg();
-    QPoint FitOnScreen(QPoint ptPos, const QSize& size) const;
     void OnPlayWndClosed(const CEmapPreviewDlg* pDialog);
 
     QPointer<QWidget> m_pParentWidget;

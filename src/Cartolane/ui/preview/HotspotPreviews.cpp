@@ -9,9 +9,10 @@ namespace Cartolane {
 
 namespace {
 
+/// A hotspot near the screen's edge would leave the dialog's lower part out of reach.
 void ShowAt(QWidget* pDialog, QPoint ptPos)
 {
-    pDialog->move(ptPos);
+    pDialog->move(PreviewMgr()->FitOnScreen(ptPos, pDialog->size()));
     pDialog->show();
     pDialog->raise();
 }
@@ -21,6 +22,7 @@ void OpenRegion(CAlarmHostPreview* pDialog, const std::vector<ID>& vcCameraIDs, 
     ShowAt(pDialog, ptPos);
     pDialog->SetCameraIds(vcCameraIDs);
     pDialog->SetNormalSize();
+    pDialog->move(PreviewMgr()->FitOnScreen(ptPos, pDialog->size()));
     pDialog->StartAllPreview();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 using namespace OvraPlayWindow;
@@ -110,6 +111,9 @@ void CStreamPlayWindow::CreateOverlays()
 
     m_pStateBar = new CStreamPlayStateBar(Margin, this, 0);
     m_pStateBar->setObjectName("Windows_m_pStateBar");
+    // The bar has laid itself out, and so taken its style, before it had its name.
+    m_pStateBar->style()->unpolish(m_pStateBar);
+    m_pStateBar->style()->polish(m_pStateBar);
     m_pStateBar->setMouseTracking(true);
     m_pStateBar->installEventFilter(this);
 
