@@ -16,6 +16,8 @@ class QPX_Mutex
 public:
     QPX_Mutex();
     QPX_Mutex(const QPX_Mutex&) = delete;
+    // Sharing the state is the point, and sharing it with itself is harmless.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     QPX_MEMBER QPX_Mutex& operator=(const QPX_Mutex& other)
     {
         m_pState = other.m_pState;
@@ -36,6 +38,7 @@ class QPX_Sema
 public:
     explicit QPX_Sema(unsigned int nCount = 0);
     QPX_Sema(const QPX_Sema&) = delete;
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): as for the mutex
     QPX_MEMBER QPX_Sema& operator=(const QPX_Sema& other)
     {
         m_pHandle = other.m_pHandle;
@@ -59,6 +62,7 @@ public:
     QPX_MEMBER ~QPX_Guard() { Release(); }
 
     /// Copies the pointer only: nothing is locked or unlocked.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): as for the mutex
     QPX_MEMBER QPX_Guard& operator=(const QPX_Guard& other)
     {
         m_pMutex = other.m_pMutex;

@@ -73,10 +73,12 @@ bool CBasePlayback::Start(QWidget& window, const ovraclient::ICamera& camera,
     pMedia->Observers().Add(this);
 
     const bool bCloud = Camera().nDeviceType == ovraclient::DeviceType::Cloud;
-    const PlayerSetup setup{pMedia, m_pControl, m_vcRecordings, param, param.bReverse, bCloud};
+    PlayerSetup setup{pMedia, m_pControl, m_vcRecordings, param, param.bReverse, bCloud};
     IPlayerSink& sink = *this;
     m_pJob = std::make_unique<Sonavi::CJob<IPlayerSink>>(
-        sink, [setup](Sonavi::JobLink<IPlayerSink>& link) { CPlayer(link, setup).Run(); });
+        sink, [setup = std::move(setup)](Sonavi::JobLink<IPlayerSink>& link) {
+            CPlayer(link, setup).Run();
+        });
     return true;
 }
 

@@ -19,13 +19,16 @@ void CWidgetMenu::mouseReleaseEvent(QMouseEvent* event)
 
 bool CWidgetMenu::focusNextPrevChild(bool next)
 {
-    return QWidget::focusNextPrevChild(next);
+    // Past the menu, which would move between actions rather than fields.
+    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
 }
 
 bool CWidgetMenu::event(QEvent* event)
 {
     // A menu would take Tab for itself; here it moves between the fields.
-    return event->type() == QEvent::KeyPress ? QWidget::event(event) : CMenu::event(event);
+    return event->type() == QEvent::KeyPress
+               ? QWidget::event(event) // NOLINT(bugprone-parent-virtual-call)
+               : CMenu::event(event);
 }
 
 } // namespace Tesselkit

@@ -35,7 +35,7 @@ void CEMapPulseAlarmTimerManager::Reset()
     m_mapTimers.clear();
 }
 
-void CEMapPulseAlarmTimerManager::OnPulseAlarmEnd(AlarmHotSpotInfoStruct struPulseAlarm)
+void CEMapPulseAlarmTimerManager::OnPulseAlarmEnd(const AlarmHotSpotInfoStruct& struPulseAlarm)
 {
     if (const auto window = m_mapTimers.extract(KeyOf(struPulseAlarm))) {
         // This runs inside the timer's own timeout.

@@ -30,7 +30,7 @@ public:
 
 public slots:
     /// Closes the key's window, if it is open, and signals the end.
-    void OnPulseAlarmEnd(AlarmHotSpotInfoStruct struPulseAlarm);
+    void OnPulseAlarmEnd(const AlarmHotSpotInfoStruct& struPulseAlarm);
 
 signals:
     void SignalEnd(AlarmHotSpotInfoStruct struPulseAlarm);

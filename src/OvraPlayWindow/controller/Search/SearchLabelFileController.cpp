@@ -17,9 +17,9 @@ CSearchLabelFileController::~CSearchLabelFileController()
     Clear();
 }
 
-bool CSearchLabelFileController::SearchLabelFiles(ovraclient::ICamera* pCamera,
-                                                  std::vector<Replora::CPlaybackFile*> vcRecords,
-                                                  const std::string& strText)
+bool CSearchLabelFileController::SearchLabelFiles(
+    ovraclient::ICamera* pCamera, const std::vector<Replora::CPlaybackFile*>& vcRecords,
+    const std::string& strText)
 {
     if (!pCamera || vcRecords.empty())
         return false;

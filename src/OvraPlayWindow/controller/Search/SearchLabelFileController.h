@@ -20,7 +20,7 @@ public:
     /// The tags within the records whose names contain `strText`. True means that the search runs.
     /// Without a camera or a record it changes nothing.
     bool SearchLabelFiles(ovraclient::ICamera* pCamera,
-                          std::vector<Replora::CPlaybackFile*> vcRecords,
+                          const std::vector<Replora::CPlaybackFile*>& vcRecords,
                           const std::string& strText);
     /// Tells the operator how it went; answers the new tag's index or `InvalidIndex`.
     uint InsertLabelFile(time_t tTime, int iStreamHandle, const std::string& strName);

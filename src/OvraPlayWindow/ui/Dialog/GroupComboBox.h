@@ -23,7 +23,7 @@ public:
     /// Ignores whatever is not an item.
     void SetCurrentIndex(const QModelIndex& miItem);
     void ClearSelection();
-    void HidePopup() { hidePopup(); }
+    void HidePopup() { hidePopup(); } // NOLINT(bugprone-virtual-near-miss): calls the override
 
 signals:
     /// A group, or an item other than the chosen one, was pressed in the pop-up.

@@ -95,7 +95,7 @@ public:
     void SetFireInfoMode(int iMode) { m_iFireInfoMode = iMode; }
     /// The order of the list does not count. The main menu is built by the first list that is not
     /// empty; later ones only add submenus. After an empty list no menu is ever shown.
-    void CreateMenu(QList<LiveViewActionType> listTypes);
+    void CreateMenu(const QList<LiveViewActionType>& listTypes);
     /// Runs the menu modally; the owner may be gone when it returns.
     void ShowMenu(const QPoint& ptGlobal);
 

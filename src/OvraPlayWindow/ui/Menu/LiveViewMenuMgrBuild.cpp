@@ -32,7 +32,7 @@ struct Entry
 
 } // namespace
 
-void CLiveViewMenuMgr::CreateMenu(QList<LiveViewActionType> listTypes)
+void CLiveViewMenuMgr::CreateMenu(const QList<LiveViewActionType>& listTypes)
 {
     m_bRelay = listTypes.contains(Type::Playback);
     m_bManualThermometry = listTypes.contains(Type::ManualThermometry);

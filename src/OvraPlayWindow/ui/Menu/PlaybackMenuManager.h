@@ -22,7 +22,7 @@ public:
     explicit CPlaybackMenuManager(QWidget* pParent = nullptr);
 
     /// To be called once. The order of the list does not count.
-    void CreateMenu(QList<PlaybackActionType> listTypes);
+    void CreateMenu(const QList<PlaybackActionType>& listTypes);
 
     QAction* GetAction(PlaybackActionType enumType) const { return FindAction(enumType, this); }
     /// Searches `pMenu` and the menus below it.

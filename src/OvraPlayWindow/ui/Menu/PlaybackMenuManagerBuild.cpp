@@ -11,7 +11,7 @@ namespace OvraPlayWindow {
 
 using Type = PlaybackActionType;
 
-void CPlaybackMenuManager::CreateMenu(QList<PlaybackActionType> listTypes)
+void CPlaybackMenuManager::CreateMenu(const QList<PlaybackActionType>& listTypes)
 {
     const QList<Type> groups[] = {
         {Type::ReversePlay, Type::SequencePlay, Type::Pause, Type::Stop, Type::Fast, Type::Slow,
