@@ -192,6 +192,19 @@ private slots:
         QVERIFY(!rig.pCell->IsLiveViewing() && !rig.IsShown("m_pCloseBtn"));
     }
 
+    void AWindowHiddenUnderThePointerIsNotHoveredWhenShownAgain()
+    {
+        CellRig rig;
+        const auto* pBar = rig.pCell->findChild<CStreamPlayStateBarSupportTimeSlider*>();
+        rig.Hover(QEvent::Enter);
+        rig.window.hide();
+        rig.window.show();
+        QVERIFY(rig.Start(Cam::Gate));
+        QVERIFY(!pBar->isVisible() && !rig.IsShown("m_pCloseBtn"));
+        rig.Hover(QEvent::Enter);
+        QVERIFY(pBar->isVisible() && rig.IsShown("m_pCloseBtn"));
+    }
+
     void TheToolBarFollowsTheClientsLayout()
     {
         CellRig rig;

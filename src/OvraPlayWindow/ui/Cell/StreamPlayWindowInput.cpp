@@ -48,8 +48,13 @@ bool CStreamPlayWindow::event(QEvent* pEvent)
         if (!m_pStateBarSupportTimeSlider->IsMouseEnterExtend())
             HideHoverControls();
         break;
-    case QEvent::ContextMenu:
     case QEvent::Hide:
+        // A window hidden under the pointer sends its cells no leave event; shown again
+        // elsewhere, they would still count as hovered and show their controls.
+        setAttribute(Qt::WA_UnderMouse, false);
+        m_pOnScreenPtzController->ReleaseHeldMove();
+        break;
+    case QEvent::ContextMenu:
     case QEvent::WindowBlocked:
     case QEvent::WindowDeactivate:
         // The release of a held button now goes to another window, or to none.
