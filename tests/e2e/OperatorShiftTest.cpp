@@ -4,6 +4,7 @@
 #include "resources/Resources.h"
 #include "support/DatabaseFile.h"
 #include "support/MapPageDriver.h"
+#include "support/QtWarnings.h"
 #include "support/RunningVideo.h"
 
 #include <QDialog>
@@ -20,38 +21,6 @@ namespace {
 /// The camera "Dock", on the warehouse's map.
 constexpr int Dock = 4;
 constexpr int PlaybackLeadSeconds = 30;
-
-/// Collects the warnings of every thread for as long as it lives.
-class CWarnings
-{
-public:
-    CWarnings() { s_previous = qInstallMessageHandler(&CWarnings::OnMessage); }
-    ~CWarnings() { qInstallMessageHandler(s_previous); }
-
-    QString Text() const
-    {
-        const std::lock_guard lock(s_mutex);
-        return s_listTexts.join('\n');
-    }
-
-private:
-    static void OnMessage(QtMsgType enumType, const QMessageLogContext& context,
-                          const QString& strText)
-    {
-        // These speak of the machine: no runtime folder, and no window manager to give the focus.
-        if (strText.startsWith("QStandardPaths") || strText.contains("(SetInputFocus)"))
-            return;
-        if (enumType != QtDebugMsg && enumType != QtInfoMsg) {
-            const std::lock_guard lock(s_mutex);
-            s_listTexts << strText;
-        }
-        s_previous(enumType, context, strText);
-    }
-
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline std::mutex s_mutex;
-    static inline QStringList s_listTexts;
-};
 
 void PickFromMenu(QWidget* pWidget, const QPoint& pt, const QString& strAction)
 {
@@ -253,7 +222,7 @@ class OperatorShiftTest : public QObject
 private slots:
     void aWholeShift()
     {
-        const CWarnings warnings;
+        const CQtWarnings warnings;
         QApplication::setQuitOnLastWindowClosed(false);
         Resources::ApplySkin(*qApp);
         m_pHost = std::make_unique<CHostFixture>();
@@ -269,7 +238,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QCOMPARE(warnings.Text(), "");
+        QCOMPARE(warnings.Texts(), QStringList());
     }
 
     void cleanup() { m_pHost.reset(); }
