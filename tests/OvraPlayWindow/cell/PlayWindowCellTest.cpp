@@ -3,6 +3,7 @@
 #include "Fundix/Log.h"
 #include "OvraPlayWindow/ui/Bar/StreamPlayStateBarSupportTimeSlider.h"
 #include "OvraPlayWindow/ui/Dialog/StreamKeyConfigWindow.h"
+#include "ovraclient/OperationLog.h"
 #include "support/VideoServers.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@ using namespace Test;
 using namespace OvraPlayWindow;
 using Action = LiveViewAction;
 using Cell = CStreamPlayWindow;
+using ovraclient::LogType;
 
 class CPlayWindowCellTest : public QObject
 {
@@ -124,7 +126,8 @@ private slots:
         CellRig rig;
         QVERIFY(rig.Show(Cam::Gate));
         rig.site.Run("notify 1 preview 21");
-        VIDEO_COMPARE(Journal::LogTypes(), QList<int>({201, 200}));
+        VIDEO_COMPARE(Journal::LogTypes(),
+                      QList<int>({LogType::LiveViewStopped, LogType::LiveViewStarted}));
 
         rig.site.Run("notify 1 preview 21");
         rig.pCell->StopPreview();
@@ -365,7 +368,7 @@ private slots:
         rig.pCell->SetFishEyeMode(true);
         QVERIFY(rig.Pick("Snapshot"));
         QCOMPARE(diverted.size(), 1);
-        QVERIFY(!Journal::LogTypes().contains(204));
+        QVERIFY(!Journal::LogTypes().contains(LogType::LiveSnapshot));
     }
 
     void TheLinkedDoorIsCommandedAndCanBeUnlinked()
