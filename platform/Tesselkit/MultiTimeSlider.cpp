@@ -16,10 +16,11 @@ constexpr int LabelPixelSize = 10;
 constexpr int LabelWidth = 40;
 constexpr int MarksInView = 10;
 constexpr int FirstSpanSeconds = 60 * 60;
+constexpr int TenMinutesSpanSeconds = 10 * 60;
 
 int SpanSeconds(TimeSliderOneScale scale)
 {
-    return scale == TimeSliderOneScale::TenMinutes ? 10 * 60 : FirstSpanSeconds;
+    return scale == TimeSliderOneScale::TenMinutes ? TenMinutesSpanSeconds : FirstSpanSeconds;
 }
 
 QString Format(time_t time, const char* format)

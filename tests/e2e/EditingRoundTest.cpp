@@ -1,10 +1,12 @@
 #include "e2e/HostFixture.h"
+#include "ovraclient/OperationLog.h"
 #include "support/MapPageDriver.h"
 
 #include <QGraphicsItem>
 #include <QtTest>
 
 using namespace Test;
+using ovraclient::LogType;
 
 namespace {
 
@@ -64,7 +66,10 @@ private slots:
         QCOMPARE(page.Item("Fence")->parentItem()->scale(), 0.8);
         QCOMPARE(page.Item("Fence")->pos(), QPointF(int(ptFence.x()), int(ptFence.y())));
         QCOMPARE(Journal::LogTypes(),
-                 QList<int>({1500, 1500, 1503, 1503, 1503, 1503, 1503, 1506, 1504, 1505}));
+                 QList<int>({LogType::MapAdded, LogType::MapAdded, LogType::HotspotAdded,
+                             LogType::HotspotAdded, LogType::HotspotAdded, LogType::HotspotAdded,
+                             LogType::HotspotAdded, LogType::HotZoneAdded, LogType::HotspotModified,
+                             LogType::HotspotDeleted}));
 
         page.ClickItem("Warehouse plan");
         QCOMPARE(page.CurrentRow(), "Warehouse/Warehouse plan");

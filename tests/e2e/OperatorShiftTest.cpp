@@ -1,9 +1,11 @@
 #include "e2e/HostFixture.h"
+#include "e2e/StoredMaps.h"
 #include "host/app/Program.h"
 #include "ovraclient/OperationLog.h"
 #include "resources/Resources.h"
 #include "support/DatabaseFile.h"
 #include "support/MapPageDriver.h"
+#include "support/QtWarnings.h"
 #include "support/RunningVideo.h"
 
 #include <QDialog>
@@ -19,39 +21,9 @@ namespace {
 
 /// The camera "Dock", on the warehouse's map.
 constexpr int Dock = 4;
+/// The group of the office's map, where the shift starts after the restart.
+constexpr int Office = 1;
 constexpr int PlaybackLeadSeconds = 30;
-
-/// Collects the warnings of every thread for as long as it lives.
-class CWarnings
-{
-public:
-    CWarnings() { s_previous = qInstallMessageHandler(&CWarnings::OnMessage); }
-    ~CWarnings() { qInstallMessageHandler(s_previous); }
-
-    QString Text() const
-    {
-        const std::lock_guard lock(s_mutex);
-        return s_listTexts.join('\n');
-    }
-
-private:
-    static void OnMessage(QtMsgType enumType, const QMessageLogContext& context,
-                          const QString& strText)
-    {
-        // These speak of the machine: no runtime folder, and no window manager to give the focus.
-        if (strText.startsWith("QStandardPaths") || strText.contains("(SetInputFocus)"))
-            return;
-        if (enumType != QtDebugMsg && enumType != QtInfoMsg) {
-            const std::lock_guard lock(s_mutex);
-            s_listTexts << strText;
-        }
-        s_previous(enumType, context, strText);
-    }
-
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline std::mutex s_mutex;
-    static inline QStringList s_listTexts;
-};
 
 void PickFromMenu(QWidget* pWidget, const QPoint& pt, const QString& strAction)
 {
@@ -70,9 +42,14 @@ class OperatorShiftTest : public QObject
 
     CMapPageDriver Page() { return CMapPageDriver(m_pHost->Find<QWidget>("CElectronicMapClass")); }
 
-    QImage GrabMap()
+    /// What the map shows of one item.
+    QImage GrabItem(const QString& strName)
     {
-        return Page().Child<QGraphicsView>("m_pViewMap")->viewport()->grab().toImage();
+        const auto* pView = Page().Child<QGraphicsView>("m_pViewMap");
+        const QRect area = pView->mapFromScene(Page().Item(strName)->sceneBoundingRect())
+                               .boundingRect()
+                               .intersected(pView->viewport()->rect());
+        return pView->viewport()->grab(area).toImage();
     }
 
     /// The preview on show; null when there is none.
@@ -129,14 +106,17 @@ class OperatorShiftTest : public QObject
         m_pHost->Restart();
         QVERIFY(QTest::qWaitForWindowExposed(&m_pHost->App().Window(), Video::Patience));
         QCOMPARE(Page().Items(), QStringList({"Fence", "Horn", "Vault", "Warehouse plan"}));
+        // Each element is shown where the database has it.
+        QCOMPARE(StoredMaps::CanvasDifferences(Page(), Office), QStringList());
     }
 
     void FollowAnAlarmToTheOtherMap()
     {
-        const QImage quiet = GrabMap();
+        // The hot zone shows the alarm of the map that it leads to.
+        const QImage quiet = GrabItem("Warehouse plan");
         m_tRaised = QDateTime::currentSecsSinceEpoch();
         m_pHost->Run(QString("raise camera %1 thread=true").arg(Dock));
-        QTRY_VERIFY_WITH_TIMEOUT(GrabMap() != quiet, Video::Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(GrabItem("Warehouse plan") != quiet, Video::Patience);
         Page().ClickItem("Warehouse plan");
         QTRY_COMPARE(Page().Items(), QStringList({"Dock", "Shutter"}));
     }
@@ -214,6 +194,10 @@ class OperatorShiftTest : public QObject
                  QStringList({"Dock|1", "Shutter|1", "Fence|2", "Vault|2", "Horn|2"}));
         QCOMPARE(QueryFile("SELECT LocationEMapID, AssociatedEMapID FROM HotZone;"),
                  QStringList("2|1"));
+        // Each was dragged to a place of its own.
+        QCOMPARE(QueryFile("SELECT COUNT(DISTINCT XPos || ' ' || YPos) FROM (SELECT XPos, YPos "
+                           "FROM HotSpot UNION ALL SELECT XPos, YPos FROM HotZone);"),
+                 QStringList("6"));
 
         for (const auto& [pFolder, iCount] : {std::pair("data/map", 2), {"data/snapshots", 1}}) {
             int iFound = 0;
@@ -253,7 +237,7 @@ class OperatorShiftTest : public QObject
 private slots:
     void aWholeShift()
     {
-        const CWarnings warnings;
+        const CQtWarnings warnings;
         QApplication::setQuitOnLastWindowClosed(false);
         Resources::ApplySkin(*qApp);
         m_pHost = std::make_unique<CHostFixture>();
@@ -269,7 +253,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QCOMPARE(warnings.Text(), "");
+        QCOMPARE(warnings.Texts(), QStringList());
     }
 
     void cleanup() { m_pHost.reset(); }

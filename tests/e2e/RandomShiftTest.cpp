@@ -2,6 +2,7 @@
 #include "e2e/HostFixture.h"
 #include "e2e/StoredMaps.h"
 #include "ovraclient/OperationLog.h"
+#include "support/QtWarnings.h"
 #include "support/RandomOperator.h"
 #include "support/RandomSite.h"
 #include "support/RunningVideo.h"
@@ -24,21 +25,6 @@ constexpr int LeastReached = 5;
 /// Small, since painting takes most of the time.
 constexpr QSize WindowSize(900, 600);
 constexpr QSize PictureSize(560, 380);
-
-QStringList g_listWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void KeepWarning(QtMsgType type, const QMessageLogContext& context, const QString& strText)
-{
-    // The offscreen platform has no window manager.
-    if (type == QtDebugMsg || strText.startsWith("This plugin does not support"))
-        return;
-    static QMutex s_mutex;
-    const QMutexLocker lock(&s_mutex);
-    if (type == QtWarningMsg || type == QtCriticalMsg)
-        g_listWarnings << strText;
-    g_previousHandler(type, context, strText);
-}
 
 QWidget* BlockingWidget()
 {
@@ -184,7 +170,7 @@ class RandomShiftTest : public QObject
 private slots:
     void randomStepsLoseNothing()
     {
-        g_previousHandler = qInstallMessageHandler(KeepWarning);
+        const CQtWarnings warnings(false);
         CShift shift;
         for (int i = 0; i < Rounds && !QTest::currentTestFailed(); ++i) {
             shift.Run(Steps / Rounds);
@@ -197,7 +183,7 @@ private slots:
         shift.Host().Run("recreate-ui");
         QCOMPARE(Video::Running(), "");
         CompareMemoryWithDatabase(shift.Page());
-        QCOMPARE(g_listWarnings, QStringList());
+        QCOMPARE(warnings.Texts(), QStringList());
 
         const QList<int> listLog = Journal::LogTypes();
         const QStringList listEngine = Journal::EngineCommands();

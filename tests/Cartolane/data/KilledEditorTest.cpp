@@ -133,7 +133,8 @@ Edit ChooseEdit(CRandom& random)
 
 /// The editor's reports; nothing if it came to an end of its own. It is a fork, which is far
 /// quicker than a new program, so this process must never start the data layer's thread itself.
-std::optional<QByteArrayList> RunAndKillEditor(CRandom& random)
+/// Unless `bLetStart`, it may be killed before it has started.
+std::optional<QByteArrayList> RunAndKillEditor(CRandom& random, bool bLetStart = false)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -153,7 +154,8 @@ std::optional<QByteArrayList> RunAndKillEditor(CRandom& random)
         return std::nullopt;
 
     // Some editors die while they are still recovering the file.
-    const QByteArray first = random.OneIn(10) ? QByteArray() : reports.readLine();
+    const bool bEarly = random.OneIn(10) && !bLetStart;
+    const QByteArray first = bEarly ? QByteArray() : reports.readLine();
     QThread::usleep(random.Between(0, LongestRunUs));
     ::kill(editor, SIGKILL);
     int iStatus = 0;
@@ -219,6 +221,10 @@ private slots:
         }
         qInfo("%d edits were reported done", nDone);
         QVERIFY(nDone > 0);
+
+        // The last kill, too, left a file that a plug-in starts on.
+        const std::optional<QByteArrayList> reports = RunAndKillEditor(random, true);
+        QVERIFY2(reports && reports->value(0) == Started, "the editor did not start on the file");
     }
 };
 

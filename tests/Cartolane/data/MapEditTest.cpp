@@ -381,7 +381,7 @@ private slots:
         };
 
         QVERIFY(!save({{1, 10, 0}}));
-        QCOMPARE(Fundix::Error::GetLastError(), 3);
+        QCOMPARE(Fundix::Error::GetLastError(), CEmap::PositionCountError);
         QCOMPARE(readX(), "0 0 0 0 0 0 0 0");
         QVERIFY(save({{7, 70, 0}, {99, 60, 0}, {1, 10, 0}}));
         QCOMPARE(readX(), "10 20 30 40 50 0 70 90");

@@ -1,11 +1,13 @@
 #include "EventWindowRig.h"
 #include "OvraPlayWindow/controller/EventArea/AreaDrawer.h"
 #include "OvraPlayWindow/ui/Bar/LiveViewEventTip.h"
+#include "ovraclient/OperationLog.h"
 
 #include <QtTest>
 
 using Rig = Test::EventWindowRig;
 using Path = Rig::Path;
+using ovraclient::LogType;
 using Sonavi::Sharp;
 
 namespace {
@@ -454,7 +456,9 @@ private slots:
         VIDEO_VERIFY(!pTip->isVisible() && rig.window.IsPlaying());
 
         rig.window.StopPreview();
-        VIDEO_COMPARE(Test::Journal::LogTypes(), QList<int>({200, 201, 201}));
+        VIDEO_COMPARE(Test::Journal::LogTypes(),
+                      QList<int>({LogType::LiveViewStarted, LogType::LiveViewStopped,
+                                  LogType::LiveViewStopped}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "OvraPlayWindow/controller/LiveView/LiveViewControllerPlugin.h"
 #include "OvraPlayWindow/controller/LiveView/LiveViewPlaybackPlugin.h"
 #include "OvraPlayWindow/ui/Cell/StreamPlayWindow.h"
+#include "OvraPlayWindow/ui/Dialog/StreamKeyConfigWindow.h"
 #include "OvraPlayWindow/ui/Menu/PlaybackMenuManager.h"
 #include "OvraPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
 #include "Strativa/PublicClientController.h"
@@ -10,6 +11,7 @@
 #include "support/EngineRig.h"
 #include "support/ModalAnswer.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 namespace Test {
@@ -131,6 +133,14 @@ struct CellRig : CLiveViewControllerPlugin, CLiveViewPlaybackPlugin
     {
         QEvent event(enumType);
         QApplication::sendEvent(pCell, &event);
+    }
+
+    /// Answers the cell's prompt for a stream key with the right one.
+    void EnterStreamKey() const
+    {
+        const auto* pPrompt = pCell->findChild<OvraPlayWindow::CStreamKeyConfigWindow*>();
+        pPrompt->findChild<QLineEdit*>()->setText(StreamKey);
+        pPrompt->findChild<QAbstractButton*>("m_pBtnOK")->click();
     }
 
     static QString Told() { return Journal::Messages().join('\n'); }

@@ -2,12 +2,14 @@
 
 #include "OvraPlayWindow/controller/Common/SnapshotDialogs.h"
 #include "OvraPlayWindow/controller/LiveView/PreviewCycleWrapper.h"
+#include "ovraclient/OperationLog.h"
 
 #include <QLineEdit>
 
 using namespace Test;
 using Action = LiveViewAction;
 using CycleState = CLiveViewController::CycleState;
+using ovraclient::LogType;
 
 class CLiveViewControllerTest : public QObject
 {
@@ -25,12 +27,14 @@ private slots:
         QVERIFY(!rig.pCell->StartPreview(99, 0));
         QVERIFY(rig.Start(Cam::Gate));
         QVERIFY(rig.Start(Cam::Lobby));
-        QCOMPARE(Journal::LogTypes(), QList<int>({200, 201, 200}));
+        QCOMPARE(Journal::LogTypes(),
+                 QList<int>({LogType::LiveViewStarted, LogType::LiveViewStopped,
+                             LogType::LiveViewStarted}));
 
         rig.site.Run("deny live-view camera=1");
         QVERIFY(!rig.pCell->StartPreview(Cam::Gate, 0));
         QVERIFY(!rig.pCell->IsLiveViewing());
-        QCOMPARE(Journal::LogTypes().last(), 201);
+        QCOMPARE(Journal::LogTypes().last(), int(LogType::LiveViewStopped));
         QCOMPARE(Journal::Messages().size(), 1);
     }
 
@@ -111,7 +115,7 @@ private slots:
 
         rig.site.Run("allow snapshot");
         QVERIFY(rig.Pick("Snapshot"));
-        QCOMPARE(Journal::LogTypes().count(204), 1);
+        QCOMPARE(Journal::LogTypes().count(LogType::LiveSnapshot), 1);
         QVERIFY(Video::HasPicture(
             QImage(rig.site.Path("snapshots/" + Files(rig, "snapshots").value(0)))));
     }
@@ -130,7 +134,7 @@ private slots:
         });
         QVERIFY(rig.pCell->CustomSnapshot());
         QCOMPARE(Files(rig, "snapshots"), QStringList{"van.jpg"});
-        QCOMPARE(Journal::LogTypes(), QList{204});
+        QCOMPARE(Journal::LogTypes(), QList<int>{LogType::LiveSnapshot});
         QVERIFY(Journal::Text().contains("van.jpg"));
     }
 
@@ -140,7 +144,7 @@ private slots:
         QVERIFY(rig.Show(Cam::Gate));
         rig.site.Run("deny email");
         QVERIFY(!rig.pCell->EMailSnapshot());
-        QCOMPARE(Journal::LogTypes(), QList{204});
+        QCOMPARE(Journal::LogTypes(), QList<int>{LogType::LiveSnapshot});
 
         rig.site.Run("allow email");
         const CModalAnswer decline(Dismiss());
@@ -186,9 +190,14 @@ private slots:
     {
         QTest::addColumn<QString>("strEnd");
         QTest::addColumn<QList<int>>("listLogs");
-        QTest::newRow("preview stopped") << "stop" << QList{201, 205, 206};
-        QTest::newRow("cell destroyed") << "destroy" << QList{201, 205, 206};
-        QTest::newRow("camera deleted") << "delete" << QList{205, 206};
+        QTest::newRow("preview stopped")
+            << "stop"
+            << QList<int>{LogType::LiveViewStopped, LogType::RecordStarted, LogType::RecordStopped};
+        QTest::newRow("cell destroyed")
+            << "destroy"
+            << QList<int>{LogType::LiveViewStopped, LogType::RecordStarted, LogType::RecordStopped};
+        QTest::newRow("camera deleted")
+            << "delete" << QList<int>{LogType::RecordStarted, LogType::RecordStopped};
     }
 
     void ARecordingIsNamedPicturedAndLoggedHoweverItEnds()
@@ -281,7 +290,8 @@ private slots:
         QVERIFY(controller.IsCycle() && !controller.IsInCycle(Cam::Stray));
         rig.pCell->StopPreview();
         QVERIFY(!controller.IsCycle() && !rig.pCell->IsLiveViewing());
-        QCOMPARE(Journal::LogTypes(), QList<int>({202, 203, 208, 207}));
+        QCOMPARE(Journal::LogTypes(), QList<int>({LogType::CycleStarted, LogType::CyclePaused,
+                                                  LogType::CycleResumed, LogType::CycleStopped}));
         QVERIFY(Journal::Text().contains("Office"));
         VIDEO_COMPARE(states.size(), 4);
         QCOMPARE(states[1][0].value<CycleState>(), CycleState::Paused);

@@ -2,6 +2,7 @@
 
 #include "OvraPlayWindow/ui/Bar/StreamPlayStateBarSupportTimeSlider.h"
 #include "Sarnic/PtzCode.h"
+#include "ovraclient/OperationLog.h"
 #include "support/Mouse.h"
 
 #include <QToolTip>
@@ -10,6 +11,7 @@ using namespace Test;
 using Action = LiveViewAction;
 using Cell = CStreamPlayWindow;
 using Mode = COnScreenPtzController::Mode;
+using ovraclient::LogType;
 namespace PtzCode = Sarnic::PtzCode;
 
 class CPlayWindowSteeringTest : public QObject
@@ -385,7 +387,7 @@ private slots:
         QVERIFY(rig.Pick("Enable Temperature Display"));
         QVERIFY(PlaceRule(rig, Centre));
         delete rig.pCell;
-        QCOMPARE(Journal::LogTypes().last(), 201);
+        QCOMPARE(Journal::LogTypes().last(), int(LogType::LiveViewStopped));
         QCoreApplication::processEvents();
     }
 };

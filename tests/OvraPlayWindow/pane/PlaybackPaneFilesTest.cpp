@@ -1,16 +1,18 @@
 #include "PaneRig.h"
+#include "ovraclient/OperationLog.h"
 
 #include <QtTest>
 
 using namespace OvraPlayWindow;
 using namespace Test;
 using Pane = CInstantPlaybackDisplayWnd;
+using ovraclient::LogType;
 
 namespace {
 
 constexpr time_t T0 = 1'700'000'000;
-constexpr int StartedLog = 802;
-constexpr int StoppedLog = 803;
+constexpr int StartedLog = LogType::PlaybackStarted;
+constexpr int StoppedLog = LogType::PlaybackStopped;
 
 /// A pane on a folder of recordings. Times are seconds after `T0`, which the pictures show.
 struct FolderRig : PaneRig

@@ -3,6 +3,7 @@
 #include "PaneRig.h"
 #include "Strativa/SendEmailDlg.h"
 #include "Tesselkit/MultiTimeSlider.h"
+#include "ovraclient/OperationLog.h"
 #include "support/ModalAnswer.h"
 
 #include <QPlainTextEdit>
@@ -12,10 +13,11 @@ using namespace OvraPlayWindow;
 using namespace Test;
 using Pane = CInstantPlaybackDisplayWnd;
 using Bar = CStreamPlayStateBarSupportTimeSlider;
+using ovraclient::LogType;
 
 namespace {
 
-constexpr int SnapshotLog = 806;
+constexpr int SnapshotLog = LogType::PlaybackSnapshot;
 
 struct Coordinator : QObject, ISyncPlaybackCoordinator
 {

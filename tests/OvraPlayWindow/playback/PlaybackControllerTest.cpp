@@ -116,7 +116,8 @@ private slots:
         QCOMPARE(w.Offered(), "reverse play convert");
         QVERIFY(w.label.updatesEnabled());
         QCOMPARE(Journal::Messages(), QStringList{"Gate Playback complete."});
-        QCOMPARE(Journal::LogTypes(), (QList<int>{802, 803}));
+        QCOMPARE(Journal::LogTypes(),
+                 (QList<int>{LogType::PlaybackStarted, LogType::PlaybackStopped}));
     }
 
     void offersTheActionsOfEachState()
@@ -187,7 +188,8 @@ private slots:
         QVERIFY(c.SetSmartPlayControl({{tEvent, tEvent + 1}}));
         VIDEO_COMPARE(w.stopped.count(), 1);
         QCOMPARE(Journal::Messages(), QStringList());
-        QCOMPARE(Journal::LogTypes(), (QList<int>{802, 803}));
+        QCOMPARE(Journal::LogTypes(),
+                 (QList<int>{LogType::PlaybackStarted, LogType::PlaybackStopped}));
     }
 
     void followsTheDevicesAbilities()
@@ -467,7 +469,9 @@ private slots:
         QCOMPARE(w.Text(Action::Record), "Stop Recording");
 
         site.Run("set diskFull=true");
-        VIDEO_COMPARE(Journal::LogTypes(), (QList<int>{802, 807, 808}));
+        VIDEO_COMPARE(
+            Journal::LogTypes(),
+            (QList<int>{LogType::PlaybackStarted, LogType::ClipStarted, LogType::ClipStopped}));
         const QString strPath = Logs(LogType::ClipStopped)[0]["path"].toString();
         QVERIFY(Video::Probe(strPath).iFrames > 0);
         QCOMPARE(w.Text(Action::Record), "Start Recording");

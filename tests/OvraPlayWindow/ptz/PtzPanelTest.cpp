@@ -1,11 +1,13 @@
 #include "Featrin/Cache.h"
 #include "OvraPlayWindow/ui/PTZ/PTZControl/PTZControlDialog.h"
 #include "PtzPanelFixture.h"
+#include "ovraclient/OperationLog.h"
 
 #include <QSlider>
 
 using namespace Test;
 using Emissions = QList<QVariantList>;
+using ovraclient::LogType;
 
 class PtzPanelTest : public QObject, CPtzPanelFixture
 {
@@ -47,7 +49,7 @@ private slots:
         for (const auto& [pButton, enumType, iCode] : moves) {
             const QString strExpected = QString("ptz %1 start 6, ptz %1 stop 6").arg(iCode);
             Click(pButton);
-            QCOMPARE(Journal::LogTypes(), QList<int>{300});
+            QCOMPARE(Journal::LogTypes(), QList<int>{LogType::PtzControl});
             QCOMPARE(Sent(), strExpected);
             QVERIFY(Request(enumType) && Request(enumType, true));
             QCOMPARE(Sent(), strExpected);

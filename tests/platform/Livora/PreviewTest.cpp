@@ -244,8 +244,9 @@ private slots:
         }
         PreviewRig rig(QJsonObject{{"kind", "cloud"}, {"encryptionKey", "${TEST_STREAM_KEY}"}});
         QVERIFY(rig.Start() && rig.heard.WaitFor(Code::StreamLost));
-        QCOMPARE(rig.heard.Find(Code::StreamLost)->iErrorModule, 19);
-        QCOMPARE(rig.heard.Find(Code::StreamLost)->iErrorCode, 104);
+        QCOMPARE(rig.heard.Find(Code::StreamLost)->iErrorModule, Fundix::Error::Module::Cloud);
+        QCOMPARE(rig.heard.Find(Code::StreamLost)->iErrorCode,
+                 Fundix::Error::CloudCode::StreamKeyNeeded);
         QVERIFY(!rig.preview.GetSkylumeSession().empty());
         dynamic_cast<ovraclient::ISkylumeCamera&>(*rig.Camera()).SetStreamKey(StreamKey, true);
         VIDEO_COMPARE(rig.heard.Codes(), "0 7 6 12");

@@ -32,7 +32,7 @@ private slots:
             QCOMPARE(RowTexts(tree), (QStringList{"Office", "Warehouse", "Annex"}));
             const QPersistentModelIndex miShutter = tree.FindElementIndex(ElementKind::Door, 3);
             QCOMPARE(miShutter.data(DoorIDRole), QVariant(3U));
-            QCOMPARE(miShutter.data(NodeTypeRole).toInt(), 15);
+            QCOMPARE(miShutter.data(NodeTypeRole).toInt(), int(DoorNode));
             QCOMPARE(miShutter.parent().data(AreaIDRole), QVariant(2U));
 
             for (const char* pCommand :

@@ -1,4 +1,5 @@
 #include "Cartolane/ui/page/Cascade.h"
+#include "ovraclient/OperationLog.h"
 #include "support/DatabaseFile.h"
 #include "support/MapPageFixture.h"
 
@@ -8,6 +9,7 @@
 
 using namespace Cartolane;
 using namespace Test;
+using ovraclient::LogType;
 
 Q_DECLARE_METATYPE(CModalAnswer::Handler)
 
@@ -125,7 +127,7 @@ private slots:
         m_page->Press("m_pBtnModifyMap", EnterMap("Renamed"));
         QVERIFY(CEmapMgrInterface::ModifyEmapPath(1, strPicture));
         m_page->Press("m_pBtnRemoveMap", ClickButton("OK"));
-        QCOMPARE(Journal::LogTypes(), QList<int>({1501, 1502}));
+        QCOMPARE(Journal::LogTypes(), QList<int>({LogType::MapModified, LogType::MapDeleted}));
         QVERIFY(QFile::exists(strPicture));
     }
 
@@ -271,7 +273,8 @@ private slots:
                  QStringList({"Lobby|2|300|50", "Yard|3|10|60"}));
         QCOMPARE(QueryFile("SELECT AssociatedEMapID, XPos, YPos FROM HotZone;"),
                  QStringList("3|500|350"));
-        QCOMPARE(Journal::LogTypes(), QList<int>({1504, 1507}));
+        QCOMPARE(Journal::LogTypes(),
+                 QList<int>({LogType::HotspotModified, LogType::HotZoneModified}));
     }
 
     void editsWhatWasSelectedWhenTheDialogOpened()
@@ -295,7 +298,9 @@ private slots:
         QVERIFY(m_page->Press("m_pBtnRemove", afterReload(2, ClickButton("OK")))
                     .contains("delete these elements?"));
         QTRY_COMPARE(m_page->Items(), QStringList("Entrance"));
-        QCOMPARE(Journal::LogTypes(), QList<int>({1504, 1505, 1505, 1508}));
+        QCOMPARE(Journal::LogTypes(),
+                 QList<int>({LogType::HotspotModified, LogType::HotspotDeleted,
+                             LogType::HotspotDeleted, LogType::HotZoneDeleted}));
     }
 
     void refusedWriteChangesNothing_data()
