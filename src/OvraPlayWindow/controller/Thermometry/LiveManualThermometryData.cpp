@@ -180,8 +180,13 @@ CLiveManualThermometryData::Batch CLiveManualThermometryData::TakePendingBatch()
 
 void CLiveManualThermometryData::Deliver(const Batch& batch, unsigned uClearCount)
 {
-    if (uClearCount != m_uClearCount)
-        return;
+    {
+        // Taking the lock that the batch was made under orders its making before every read of
+        // it in this thread, also for a checker that cannot see into Qt's event queue.
+        const std::lock_guard gui(m_mutex);
+        if (uClearCount != m_uClearCount)
+            return;
+    }
     if (!batch.vcRules.empty())
         emit SignalManualThermometryRect(batch.mapShapes);
     emit SignalManualThermometryData(batch.vcRules);

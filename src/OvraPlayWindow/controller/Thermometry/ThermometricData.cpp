@@ -41,8 +41,13 @@ void CThermometricData::ParseThermometricData(const void* pData, int iLength)
         return;
     std::memcpy(&m_struBlock, pData, std::min<std::size_t>(iLength, sizeof m_struBlock));
     auto deliver = [this, mapRects = MakePolygons(), uClearCount = m_uClearCount.load()] {
-        if (uClearCount == m_uClearCount)
-            emit SignalRealRect(mapRects);
+        // Taking the lock that the polygons were made under orders their making before every
+        // read of them in this thread, also for a checker that cannot see into Qt's event queue.
+        std::unique_lock gui(m_mutex);
+        if (uClearCount != m_uClearCount)
+            return;
+        gui.unlock();
+        emit SignalRealRect(mapRects);
     };
     locker.unlock();
     QMetaObject::invokeMethod(this, std::move(deliver));
