@@ -18,7 +18,7 @@ namespace Host {
 namespace {
 
 constexpr char FileName[] = "host.lock";
-/// Each attempt but the last lost a race with a host that was just removing the file.
+/// A host that removes the file as we open it makes us open the name again.
 constexpr int Attempts = 8;
 constexpr int HolderBytes = 256;
 

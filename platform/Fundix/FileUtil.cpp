@@ -31,7 +31,7 @@ bool AppendRecord(const std::string& strPath, const std::string& strRecord)
         file.seekg(-1, std::ios::end).get(cLast);
     if (!file)
         return false;
-    // One write, so that a record is never split from the end of the torn line before it.
+    // The torn line's end goes out with the record, so that neither stands without the other.
     file.seekp(0, std::ios::end);
     file << (cLast == '\n' ? strRecord : '\n' + strRecord);
     file.close();
