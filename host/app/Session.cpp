@@ -54,14 +54,7 @@ void CSession::LockDataDir(const QString& strFolder)
 {
     if (!QDir().mkpath(strFolder))
         throw CInputError(strFolder + ": cannot create the data folder");
-    m_pDataLock = std::make_unique<QLockFile>(QDir(strFolder).filePath("host.lock"));
-    m_pDataLock->setStaleLockTime(0);
-    if (!m_pDataLock->tryLock()) {
-        throw CInputError(strFolder
-                          + (m_pDataLock->error() == QLockFile::LockFailedError
-                                 ? ": another host is using this data folder"
-                                 : ": cannot write to the data folder"));
-    }
+    m_pDataLock = std::make_unique<CDataFolderLock>(strFolder);
     Fundix::FileUtil::SetDataDir(strFolder.toStdString());
 }
 

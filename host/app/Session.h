@@ -2,11 +2,10 @@
 
 #include "host/app/CaptionTranslator.h"
 #include "host/app/CommandScript.h"
+#include "host/app/DataFolderLock.h"
 #include "host/app/Options.h"
 #include "host/commands/CommandTable.h"
 #include "host/site/Site.h"
-
-#include <QLockFile>
 
 namespace Host {
 
@@ -35,7 +34,7 @@ private:
     void LockDataDir(const QString& strFolder);
     void AddCommands();
 
-    std::unique_ptr<QLockFile> m_pDataLock;
+    std::unique_ptr<CDataFolderLock> m_pDataLock;
     std::unique_ptr<CSite> m_pSite;
     CCaptionTranslator m_translator;
     CCommandTable m_commands;

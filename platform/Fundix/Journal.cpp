@@ -3,7 +3,6 @@
 #include "Fundix/FileUtil.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QJsonDocument>
 
 #include <mutex>
@@ -17,10 +16,10 @@ void Write(const char* pKind, QJsonObject fields)
 
     fields.insert("time", QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
     fields.insert("kind", pKind);
-    QFile file(GetPath());
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered)
-        || file.write(QJsonDocument(fields).toJson(QJsonDocument::Compact) + '\n') < 0)
-        qWarning("Cannot write the journal: %s", qUtf8Printable(file.errorString()));
+    if (!FileUtil::AppendRecord(GetPath().toStdString(),
+                                QJsonDocument(fields).toJson(QJsonDocument::Compact).toStdString()
+                                    + '\n'))
+        qWarning("Cannot write the journal %s", qUtf8Printable(GetPath()));
 }
 
 QString GetPath()

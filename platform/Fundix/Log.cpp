@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 template class Fundix::CSingleton<Fundix::details::CLog>;
@@ -55,7 +54,7 @@ public:
 
         const std::string strPath = GetFilePath();
         SetAsideIfFull(strPath);
-        std::ofstream(strPath, std::ios::app) << strRecord;
+        FileUtil::AppendRecord(strPath, strRecord);
     }
 
 private:

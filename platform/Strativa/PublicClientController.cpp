@@ -198,12 +198,18 @@ bool CPublicClientController::CheckCameraOperRight(Right enumRight, ID idCamera,
                                                    const std::string& strName, QWidget* pParent,
                                                    ShowNoPrivilegeWay enumWay) const
 {
-    if (m_pState->pClient && m_pState->pClient->HasRight(enumRight, idCamera))
-        return true;
-    if (enumWay == ShowNoPrivilegeWay::Message)
+    const bool bAllowed = m_pState->pClient && m_pState->pClient->HasRight(enumRight, idCamera);
+    QJsonObject record{{"command", "check-right"},
+                       {"right", static_cast<int>(enumRight)},
+                       {"way", static_cast<int>(enumWay)},
+                       {"allowed", bAllowed}};
+    if (idCamera != InvalidID)
+        record.insert("camera", static_cast<qint64>(idCamera));
+    Fundix::Journal::Write(Fundix::Journal::Kind::Client, record);
+    if (!bAllowed && enumWay == ShowNoPrivilegeWay::Message)
         InformationMgr()->ShowLastErrorInfo(tr("No permission."), ConvertToUnicode(strName), {},
                                             pParent);
-    return false;
+    return bAllowed;
 }
 
 void CPublicClientController::SetEmapInfo(IEmap* pEmapInfo)
@@ -223,6 +229,9 @@ std::string CPublicClientController::GetEmapPath(const std::string& strStoredPat
 
 void CPublicClientController::SetGroupTreeSelectIndex(int iID, bool bAlarmInOrDoor)
 {
+    Fundix::Journal::Write(
+        Fundix::Journal::Kind::Client,
+        {{"command", "select-in-tree"}, {"number", iID}, {"alarmInOrDoor", bAlarmInOrDoor}});
     emit SignalSelectIndex(iID, bAlarmInOrDoor);
 }
 

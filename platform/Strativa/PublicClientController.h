@@ -79,7 +79,7 @@ public:
     bool IsEnableWheelControlZoom() const;
     ovraclient::ISystemConfig::SnapshotPicType GetSnapshotPicType() const;
 
-    // Rights.
+    // Rights. Each check and its answer go into the journal.
     bool CheckOtherOperRight(ovraclient::Right enumRight, QWidget* pParent,
                              ovraclient::ShowNoPrivilegeWay enumWay) const;
     bool CheckCameraOperRight(ovraclient::Right enumRight, ID idCamera, const std::string& strName,
@@ -118,6 +118,7 @@ public:
     /// Where a stored picture path points now: into the data folder's "map/", should the folder
     /// have been moved and the path be relative or stale.
     std::string GetEmapPath(const std::string& strStoredPath) const;
+    /// Journaled, and passed on to the page's tree as `SignalSelectIndex`.
     void SetGroupTreeSelectIndex(int iID, bool bAlarmInOrDoor);
     void ShowDealAlarmFrame();
     void ShowStatusMonitorFrame();

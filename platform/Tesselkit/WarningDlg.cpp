@@ -55,7 +55,10 @@ int CWarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWi
                                   const QPixmap& picture)
 {
     const CScopedDialog dialog(new CWarningDlg(title, text, parent, picture));
-    return dialog.Run() ? Confirmed : Declined;
+    const bool bConfirmed = dialog.Run();
+    Fundix::Journal::Write(Fundix::Journal::Kind::Client,
+                           {{"command", "ask"}, {"question", text}, {"confirmed", bConfirmed}});
+    return bConfirmed ? Confirmed : Declined;
 }
 
 } // namespace Tesselkit

@@ -22,7 +22,8 @@ public:
     static void ShowMessageInfo(const QString& title, const QString& text,
                                 QWidget* parent = nullptr);
 
-    /// Asks modally. `Confirmed` for "OK", `Declined` for every other way out.
+    /// Asks modally. `Confirmed` for "OK", `Declined` for every other way out. The question and
+    /// its answer go into the journal.
     static int CheckMessageInfo(const QString& title, const QString& text,
                                 QWidget* parent = nullptr, const QPixmap& picture = QPixmap());
 };

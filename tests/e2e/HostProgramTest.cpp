@@ -91,6 +91,36 @@ private slots:
         QCOMPARE(QFileInfo(folder.filePath(file)).size(), text.size());
     }
 
+    void takesOverALockThatNobodyHolds_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QProcess ended;
+        ended.start("true", QStringList());
+        QVERIFY(ended.waitForStarted());
+        const QByteArray endedPid = QByteArray::number(ended.processId());
+        QVERIFY(ended.waitForFinished());
+        const QByteArray ourPid = QByteArray::number(QCoreApplication::applicationPid());
+        const QByteArray holder =
+            "\ncartolane-host\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x01\xff\x7f"
+                                               "cartolane\n\n");
+        QTest::newRow("cut short") << QByteArray("12");
+        QTest::newRow("ended holder") << endedPid + holder;
+        QTest::newRow("pid of another program") << ourPid + holder;
+    }
+
+    void takesOverALockThatNobodyHolds()
+    {
+        QFETCH(QByteArray, text);
+        QTemporaryDir folder;
+        WriteFile(folder.filePath("data/host.lock"), text);
+        CHostProcess host(folder);
+        host.write("quit\n");
+        QVERIFY2(host.Finish() == 0, host.Errors());
+        QVERIFY(!QFile::exists(folder.filePath("data/host.lock")));
+    }
+
     void keepsItsFolderToItselfAndEndsOnASignal()
     {
         QTemporaryDir folder;
@@ -100,7 +130,9 @@ private slots:
 
         CHostProcess second(folder);
         QCOMPARE(second.Finish(), 1);
-        QVERIFY2(second.Errors().contains("another host"), second.Errors());
+        const QByteArray holder = "another host is using this data folder (process "
+                                  + QByteArray::number(first.processId()) + ", cartolane-host)";
+        QVERIFY2(second.Errors().contains(holder), second.Errors());
 
         first.terminate();
         QVERIFY2(first.Finish() == 0, first.Errors());

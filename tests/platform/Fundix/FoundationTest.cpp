@@ -1,5 +1,6 @@
 #include "Fundix/FileUtil.h"
 #include "Fundix/GuidUtil.h"
+#include "Fundix/Journal.h"
 #include "Fundix/Log.h"
 #include "Fundix/MessageLoopForNotify.h"
 #include "Fundix/RunnableMethod.h"
@@ -49,7 +50,12 @@ QByteArray ReadFile(const QString& strPath)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+/// Appends one record that says `pText` to one of the data folder's files of records.
+using RecordWriter = void (*)(const char* pText);
+
 } // namespace
+
+Q_DECLARE_METATYPE(RecordWriter)
 
 class CFoundationTest : public QObject
 {
@@ -128,6 +134,42 @@ private slots:
         FUNDIX_LOG_ERROR("Door", "After the full file");
         QCOMPARE(ReadFile(second.filePath("client.log")).count('\n'), 1);
         QVERIFY(QFile::exists(second.filePath("client.log.1")));
+    }
+
+    void AppendedRecordsStandOnLinesOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<RecordWriter>("write");
+        QTest::newRow("journal") << "journal.jsonl" << RecordWriter([](const char* pText) {
+            Journal::Write(Journal::Kind::Message, {{"text", pText}});
+        });
+        QTest::newRow("log") << "client.log" << RecordWriter([](const char* pText) {
+            FUNDIX_LOG_ERROR("Door", pText);
+        });
+    }
+
+    void AppendedRecordsStandOnLinesOfTheirOwn()
+    {
+        QFETCH(QString, file);
+        QFETCH(RecordWriter, write);
+        const QTemporaryDir folder;
+        FileUtil::SetDataDir(folder.path().toStdString());
+        const QString strPath = folder.filePath(file);
+        const QByteArray torn = "{\"time\":\"2024-05-17T21:30:00.000\",\"kind\":\"message\",\"te";
+        QFile crashed(strPath);
+        QVERIFY(crashed.open(QIODevice::WriteOnly) && crashed.write(torn) == torn.size());
+        crashed.close();
+
+        write("First after the crash");
+        write("Second");
+        const QList<QByteArray> listLines = ReadFile(strPath).split('\n');
+        QCOMPARE(listLines.size(), 4);
+        QCOMPARE(listLines[0], torn);
+        QVERIFY2(listLines[1].contains("First after the crash"), listLines[1]);
+        QVERIFY2(listLines[2].contains("Second"), listLines[2]);
+        QVERIFY(listLines[3].isEmpty());
+        if (file.endsWith(".jsonl"))
+            QCOMPARE(QJsonDocument::fromJson(listLines[1])["text"], "First after the crash");
     }
 
     void Texts()

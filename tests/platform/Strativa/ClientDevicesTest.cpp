@@ -9,6 +9,8 @@
 
 using namespace Strativa;
 using Controller = CPublicClientController;
+Q_DECLARE_METATYPE(ovraclient::Right)
+Q_DECLARE_METATYPE(ovraclient::ShowNoPrivilegeWay)
 
 class ClientDevicesTest : public QObject
 {
@@ -34,6 +36,57 @@ private slots:
         m_pSite->Run("refuse 1 request=tracking queries=false");
         QCOMPARE(m_pClient->TrackEnable(Camera(2), nullptr), Controller::TrackUnknown);
         QVERIFY(Test::Journal::Messages().last().contains("The device refused the command."));
+    }
+
+    void journalsEveryRightCheckWithItsAnswer_data()
+    {
+        using ovraclient::Right;
+        using ovraclient::ShowNoPrivilegeWay;
+        QTest::addColumn<QString>("denial");
+        QTest::addColumn<Right>("right");
+        QTest::addColumn<ID>("camera");
+        QTest::addColumn<ShowNoPrivilegeWay>("way");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("told");
+        const ID all = ovraclient::InvalidID;
+        QTest::newRow("map, allowed")
+            << "" << Right::EditMap << all << ShowNoPrivilegeWay::Message << true << "";
+        QTest::newRow("map, denied and told")
+            << "deny edit-map" << Right::EditMap << all << ShowNoPrivilegeWay::Message << false
+            << "No permission.";
+        QTest::newRow("camera, denied silently") << "deny ptz camera=2" << Right::Ptz << ID(2)
+                                                 << ShowNoPrivilegeWay::Silent << false << "";
+        QTest::newRow("another camera, allowed") << "deny ptz camera=2" << Right::Ptz << ID(1)
+                                                 << ShowNoPrivilegeWay::Message << true << "";
+    }
+
+    void journalsEveryRightCheckWithItsAnswer()
+    {
+        QFETCH(QString, denial);
+        QFETCH(ovraclient::Right, right);
+        QFETCH(ID, camera);
+        QFETCH(ovraclient::ShowNoPrivilegeWay, way);
+        QFETCH(bool, allowed);
+        if (!denial.isEmpty())
+            m_pSite->Run(denial);
+        const bool bAnswer =
+            camera == ovraclient::InvalidID
+                ? m_pClient->CheckOtherOperRight(right, nullptr, way)
+                : m_pClient->CheckCameraOperRight(right, camera, "Gate", nullptr, way);
+        QCOMPARE(bAnswer, allowed);
+
+        QJsonObject expected{{"kind", Fundix::Journal::Kind::Client},
+                             {"command", "check-right"},
+                             {"right", static_cast<int>(right)},
+                             {"way", static_cast<int>(way)},
+                             {"allowed", allowed}};
+        if (camera != ovraclient::InvalidID)
+            expected["camera"] = static_cast<int>(camera);
+        QList<QJsonObject> listRecords = Test::Journal::Records(Fundix::Journal::Kind::Client);
+        QCOMPARE(listRecords.size(), 1);
+        listRecords[0].remove("time");
+        QCOMPARE(listRecords[0], expected);
+        QTEST(Test::Journal::Messages().join('|').section(':', 0, 0), "told");
     }
 
     void talksWithOneCameraAtATime()

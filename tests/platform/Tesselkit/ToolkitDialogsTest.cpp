@@ -1,4 +1,5 @@
 #include "Fundix/FileUtil.h"
+#include "Fundix/Journal.h"
 #include "Tesselkit/InformationDlg.h"
 #include "Tesselkit/PathComboBox.h"
 #include "Tesselkit/PrintCaptureDialog.h"
@@ -7,6 +8,8 @@
 #include "Tesselkit/WarningDlg.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -24,6 +27,14 @@ using Answer = std::function<void(CWarningDlg*)>;
 Q_DECLARE_METATYPE(Answer)
 
 namespace {
+
+QJsonObject LastJournalRecord()
+{
+    QFile file(Fundix::Journal::GetPath());
+    const QByteArray text =
+        file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    return QJsonDocument::fromJson(text.mid(text.lastIndexOf('\n') + 1)).object();
+}
 
 class CClosingDialog : public CBaseDialog
 {
@@ -104,6 +115,13 @@ private slots:
         QTimer::singleShot(0, this, [&] { answer(parent->findChild<CWarningDlg*>()); });
         QTEST(CWarningDlg::CheckMessageInfo("Warning", "Delete?", parent), "result");
         delete parent;
+        QFETCH(int, result);
+        QJsonObject record = LastJournalRecord();
+        record.remove("time");
+        QCOMPARE(record, (QJsonObject{{"kind", Fundix::Journal::Kind::Client},
+                                      {"command", "ask"},
+                                      {"question", "Delete?"},
+                                      {"confirmed", result == CWarningDlg::Confirmed}}));
     }
 
     void NoticeListsMessagesWithoutSpinningTheLoop()

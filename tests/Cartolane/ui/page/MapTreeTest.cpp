@@ -431,9 +431,19 @@ private slots:
         connect(Strativa::ClientController(), &Strativa::CPublicClientController::SignalSelectIndex,
                 &view, &CEmapTreeView::OnSetTreeItemSelected);
 
+        const QSignalSpy selected(Strativa::ClientController(),
+                                  &Strativa::CPublicClientController::SignalSelectIndex);
+
         const bool bFound = CEmapInfo().LocateHotspot(strDevice.toStdString(), iNo, bInputOrDoor);
         QCOMPARE(view.currentIndex().isValid(), bFound);
         QTEST(view.currentIndex().data().toString() + Journal::Messages().join('|'), "strOutcome");
+        QList<QVariantList> listJournaled;
+        for (const QJsonObject& record :
+             Journal::Records(Fundix::Journal::Kind::Client, {{"command", "select-in-tree"}}))
+            listJournaled << QVariantList{record["number"].toInt(),
+                                          record["alarmInOrDoor"].toBool()};
+        QCOMPARE(listJournaled.size(), bFound ? 1 : 0);
+        QCOMPARE(listJournaled, QList<QVariantList>(selected));
     }
 };
 
