@@ -1,6 +1,7 @@
 #include "OvraPlayWindow/controller/Playback/BaseCameraPlaybackController.h"
 #include "OvraPlayWindow/ui/Menu/PlaybackMenuManager.h"
 #include "OvraPlayWindow/ui/Playback/InstantPlaybackDisplayWnd.h"
+#include "support/FfmpegFloor.h"
 #include "support/Measure.h"
 #include "support/Report.h"
 #include "support/SiteFixture.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QTimer>
 
 #include <cmath>
@@ -30,6 +30,9 @@ constexpr QSize PaneSize{704, 576};
 constexpr double Median = 0.5;
 constexpr int FastRate = 16;
 constexpr int FastSeconds = 160;
+constexpr std::int64_t FrameMillis = 1000 / 25;
+/// For the floor's decoder, as our playback decoder has: the fastest way through a key interval.
+constexpr int AllCores = 0;
 
 /// A day of 1080p up to now. All files are links to one.
 class CRecordedDay
@@ -93,6 +96,12 @@ public:
         Require(std::abs(GetTime() - tFrom) <= 1, "another time is played");
     }
 
+    QSize GetSurfaceSize() const
+    {
+        const QWidget& surface = *Video::FindSurface(m_window);
+        return surface.size() * surface.devicePixelRatioF();
+    }
+
     void Stop()
     {
         m_pPane->StopInstantPlayback();
@@ -139,15 +148,6 @@ private:
     CInstantPlaybackDisplayWnd* m_pPane;
 };
 
-/// Decodes the one picture and does nothing with it.
-void SeekWithFfmpeg(const QString& strFile, int iSecond)
-{
-    Require(QProcess::execute("ffmpeg", {"-v", "error", "-nostdin", "-ss", QString::number(iSecond),
-                                         "-i", strFile, "-frames:v", "1", "-f", "null", "-"})
-                == 0,
-            "ffmpeg did not reach the picture");
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -157,18 +157,28 @@ int main(int argc, char* argv[])
     CPlayingPane pane(day);
     CReport report;
 
+    pane.Play(day.GetEnd() - SecondsBack);
+    const QSize size = pane.GetSurfaceSize();
+    pane.Stop();
+
     // In turns, so that other work on the machine weighs on both alike.
+    constexpr std::int64_t Target = (FileSeconds - SecondsBack) * 1000;
     std::vector<double> floors;
     std::vector<double> ours;
     for (int i = 0; i < DefaultRuns; ++i) {
-        floors.push_back(
-            TimeOnce([&] { SeekWithFfmpeg(day.GetClip(), FileSeconds - SecondsBack); }));
+        floors.push_back(TimeOnce([&] {
+            const std::optional<std::int64_t> time =
+                DecodeFirstPicture(day.GetClip().toStdString(), size, Target, AllCores);
+            Require(time && *time - Target < FrameMillis, "FFmpeg did not reach the picture");
+        }));
         ours.push_back(TimeOnce([&] { pane.Play(day.GetEnd() - SecondsBack); }));
         pane.Stop();
     }
     report.Ratio("request to first picture, 30 s back, in a folder of 1,440 one-minute files",
-                 Percentile(ours, Median), "ffmpeg -ss reaching that frame in the one right file",
-                 Percentile(floors, Median), 1.5);
+                 Percentile(ours, Median),
+                 "FFmpeg's libraries in this process: exact seek to that frame in the one right "
+                 "file, scaled",
+                 Percentile(floors, Median), 3);
 
     pane.Play(day.GetBegin());
     report.Limit("16x play of 1080p: how far the play time's pace is from 16x the clock's",

@@ -1,6 +1,7 @@
 #include "Cartolane/ui/preview/EMapPreviewMgr.h"
 #include "Cartolane/ui/preview/EmapPreviewDlg.h"
 #include "resources/Resources.h"
+#include "support/FfmpegFloor.h"
 #include "support/MapPageFixture.h"
 #include "support/Measure.h"
 #include "support/Report.h"
@@ -26,6 +27,9 @@ constexpr QSize FullHd(1920, 1080);
 constexpr int FrameRate = 25;
 constexpr int ClipSeconds = 10;
 constexpr int Previews = CEMapPreviewMgr::MaxDialogs;
+constexpr double Median = 0.5;
+/// As many as our live decoder has; one is no faster to the first picture, and more are slower.
+constexpr int FloorThreads = 2;
 
 void RunEventsFor(std::chrono::milliseconds span)
 {
@@ -179,19 +183,29 @@ void MeasureReopening(CReport& report, CPreviewSite& site)
 
 void MeasureFirstPicture(CReport& report, CPreviewSite& site, const QString& strClip)
 {
-    // On a new page each time, so that the dialog has to be made as well.
-    const double dOurs = MedianOf(
-        DefaultRuns, [&] { site.OpenPreviews(1); },
-        [&] {
-            site.ClosePreviews();
-            site.Open();
-        });
+    site.OpenPreviews(1);
+    const QWidget& surface = *Video::FindSurface(*site.Dialogs().first());
+    const QSize size = surface.size() * surface.devicePixelRatioF();
     site.ClosePreviews();
-    const double dFloor = MedianOf(DefaultRuns, [&] {
-        RunFfmpeg({"-i", strClip, "-frames:v", "1", "-f", "null", "-"});
-    });
-    report.Ratio("double-click to first picture, 1080p", dOurs, "ffmpeg reaching the first frame",
-                 dFloor, 1);
+
+    // In turns, so that other work on the machine weighs on both alike; neither runs beside a
+    // playing preview.
+    std::vector<double> ours;
+    std::vector<double> floors;
+    for (int i = 0; i < DefaultRuns; ++i) {
+        // On a new page each time, so that the dialog has to be made as well.
+        site.Open();
+        ours.push_back(TimeOnce([&] { site.OpenPreviews(1); }));
+        site.ClosePreviews();
+        floors.push_back(TimeOnce([&] {
+            Require(DecodeFirstPicture(strClip.toStdString(), size, std::nullopt, FloorThreads)
+                        .has_value(),
+                    "FFmpeg decoded no picture");
+        }));
+    }
+    report.Ratio("double-click to first picture, 1080p", Percentile(ours, Median),
+                 "FFmpeg's libraries in this process: open, decode and scale the first frame",
+                 Percentile(floors, Median), 3);
 }
 
 /// At its cheapest: as fast as it can, with one thread for each stream.
