@@ -54,6 +54,18 @@ void ContextMenuOn(const CMapPageDriver& page, const QString& strItem)
     QApplication::sendEvent(pView->viewport(), &event);
 }
 
+/// The first widget on show of a class of that name, below `pTop` or anywhere.
+QWidget* Shown(const char* pClass, QWidget* pTop = nullptr)
+{
+    const QList<QWidget*> listWidgets =
+        pTop ? pTop->findChildren<QWidget*>() : QApplication::allWidgets();
+    for (QWidget* pWidget : listWidgets) {
+        if (pWidget->isVisible() && pWidget->inherits(pClass))
+            return pWidget;
+    }
+    return nullptr;
+}
+
 CModalAnswer::Handler CheckAndClose(const QString& strWhat)
 {
     return [strWhat](QWidget* pModal) {
@@ -142,6 +154,33 @@ private slots:
                     || (pPreview = qobject_cast<QDialog*>(QApplication::activeWindow())));
         QVERIFY(QTest::qWaitForWindowExposed(pPreview));
         ExpectLegible(*pPreview, "preview");
+
+        QWidget* pCell = nullptr;
+        for (QWidget* pChild : pPreview->findChildren<QWidget*>()) {
+            if (pChild->isVisible() && pChild->objectName().startsWith("m_pStreamPlayWindow"))
+                pCell = pChild;
+        }
+        QVERIFY(pCell);
+        CModalAnswer answer(CheckAndClose("play window menu"));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pCell->rect().center(),
+                                pCell->mapToGlobal(pCell->rect().center()));
+        QApplication::sendEvent(pCell, &event);
+        QTRY_VERIFY(answer.WasAsked());
+    }
+
+    void alarmHistoryReads_data() { SkinRows(); }
+    void alarmHistoryReads()
+    {
+        CSkinnedHost skinned;
+        skinned.Host().Run("raise camera 1");
+        skinned.Host().Run("raise input 1");
+        // An alarm may bring the history up by itself.
+        if (!Shown("Cartolane::CEmapHistoryAlarm"))
+            skinned.Page().Press("m_PBtnShowHistory");
+        QWidget* pHistory = nullptr;
+        QTRY_VERIFY((pHistory = Shown("Cartolane::CEmapHistoryAlarm")) != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(pHistory));
+        ExpectLegible(*pHistory, "alarm history");
     }
 };
 

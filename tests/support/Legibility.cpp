@@ -134,7 +134,7 @@ QStringList IllegibleWidgets(QWidget& window)
     QStringList listFound;
     for (const QWidget* pWidget : qAsConst(listWidgets)) {
         if (!pWidget->isVisible() || pWidget->visibleRegion().isEmpty()
-            || (pWidget != &window && pWidget->window() != &window))
+            || pWidget->window() != window.window())
             continue;
         const QPoint ptOrigin = pWidget->mapTo(&window, QPoint());
         const QRect rectShown = pWidget->visibleRegion().boundingRect().translated(ptOrigin);
