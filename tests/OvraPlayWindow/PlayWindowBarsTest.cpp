@@ -2,6 +2,8 @@
 #include "OvraPlayWindow/ui/Bar/StreamPlayStateBar.h"
 #include "OvraPlayWindow/ui/Bar/StreamPlayToolBar.h"
 #include "OvraPlayWindow/ui/Menu/PlaybackMenuManager.h"
+#include "Tesselkit/File.h"
+#include "support/Legibility.h"
 
 #include <QToolButton>
 #include <QtTest>
@@ -159,6 +161,35 @@ private slots:
         QVERIFY(!tip.HasText() && tip.isVisible() && !tip.text().isEmpty());
         tip.AdjustGeometry();
         QVERIFY(tip.isHidden());
+    }
+
+    void theTipReadsOverAnyPicture_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("bright") << "white";
+        QTest::newRow("dark") << "black";
+        QTest::newRow("grey") << "#b0b0b0";
+    }
+
+    void theTipReadsOverAnyPicture()
+    {
+        QFETCH(QString, picture);
+        Window window(400);
+        window.setObjectName("m_pVideo");
+        window.setStyleSheet(
+            QString("#m_pVideo { background: %1; }").arg(picture)
+            + Tesselkit::CFile::ReadAll(":/OvraClient/Qss/Qss/OvraPlayWindow/OvraPlayWindow.qss"));
+        CLiveViewEventTip tip(1, &window);
+        tip.setObjectName("m_pLiveViewEventTip");
+        tip.SetEventText("Reconnecting to the camera...");
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(tip.geometry(), QRect(1, 1, 398, 298));
+        const QStringList listFound = Test::IllegibleWidgets(window);
+        QVERIFY2(listFound.isEmpty(), qPrintable(listFound.join('\n')));
+        // The backing lies behind the text only: the picture shows in the tip's corners.
+        const QImage shot = window.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(tip.geometry().topLeft() + QPoint(4, 4))), QColor(picture));
     }
 
     void eachModeShowsItsOwnButtons()

@@ -1,9 +1,15 @@
 #include "OvraPlayWindow/ui/Bar/LiveViewEventTip.h"
 
+#include <QPainter>
+#include <QStyle>
+
 namespace {
 
 constexpr int MinimumHeight = 24;
 constexpr int TextMargin = 3;
+// Room around the text on its backing, and the rounding of the backing's corners.
+constexpr int BackingPadding = 6;
+constexpr qreal BackingRadius = 4;
 
 } // namespace
 
@@ -42,4 +48,28 @@ void CLiveViewEventTip::AdjustGeometry()
     setText(fontMetrics().elidedText(m_strEventText, Qt::ElideRight, width() - 2 * TextMargin));
     if (!HasText())
         hide();
+}
+
+void CLiveViewEventTip::SetBacking(const QColor& colour)
+{
+    m_colourBacking = colour;
+    update();
+}
+
+void CLiveViewEventTip::paintEvent(QPaintEvent* pEvent)
+{
+    if (m_colourBacking.alpha() > 0 && !text().isEmpty()) {
+        const QRect rectText =
+            style()->itemTextRect(fontMetrics(), contentsRect(), alignment(), true, text());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_colourBacking);
+        painter.drawRoundedRect(
+            rectText
+                .adjusted(-BackingPadding, -BackingPadding / 2, BackingPadding, BackingPadding / 2)
+                .intersected(rect()),
+            BackingRadius, BackingRadius);
+    }
+    CLabel::paintEvent(pEvent);
 }
