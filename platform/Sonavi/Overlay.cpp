@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Sonavi {
 
@@ -16,6 +17,15 @@ constexpr int FillAlpha = 96;
 constexpr double ArrowLength = 30;
 constexpr double ArrowHead = 10;
 
+// In fractions of a line's reference frame.
+/// Slightly more than pi / 2, so that the angle of an exactly flat line stays below it.
+constexpr double RightAngle = 1.570796327;
+constexpr double SmallestRise = 0.007;
+constexpr double SmallestSlope = 0.000001;
+constexpr QSizeF LabelBox(0.08, 0.06);
+constexpr double LabelEdgeBand = 0.9;
+constexpr double LabelLift = 0.04;
+
 QRect GetBox(const Sharp& shape)
 {
     const QPoint &a = shape.vcPoints[0], &b = shape.vcPoints[1];
@@ -23,9 +33,28 @@ QRect GetBox(const Sharp& shape)
             QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
 }
 
+/// The picture's pixels, in the coordinates of the shapes.
+QRect GetPicture(const QPainter& painter)
+{
+    const QPaintDevice* pDevice = painter.device();
+    const QRectF rcDevice(QPointF(), QSizeF(pDevice->width(), pDevice->height())
+                                         / pDevice->devicePixelRatioF());
+    return painter.worldTransform().inverted().mapRect(rcDevice).toAlignedRect();
+}
+
+/// Outlines the pixels of `rcBox`, both corners included. A box that reaches the picture's right or
+/// bottom edge, or beyond, keeps that edge on the picture's last pixel: rectangles that are given
+/// without their right and bottom edge end one pixel beyond it.
+void DrawBox(QPainter& painter, const QRect& rcBox, const QRect& rcPicture)
+{
+    if (const QRect rc = rcBox & rcPicture; !rc.isEmpty())
+        painter.drawRect(rc.adjusted(0, 0, -1, -1));
+}
+
 /// The last row and the last column take what is left over.
 void DrawGrid(QPainter& painter, const Sharp& shape)
 {
+    const QRect rcPicture = GetPicture(painter);
     const QRect rc = GetBox(shape);
     const int iRows = std::min(shape.iRows, rc.height());
     const int iColumns = std::min(shape.iColumns, rc.width());
@@ -37,8 +66,8 @@ void DrawGrid(QPainter& painter, const Sharp& shape)
         for (int iColumn = 0; iColumn < iColumns; ++iColumn) {
             const std::size_t uCell = std::size_t(iRow) * shape.iColumns + iColumn;
             if (shape.vcCells.empty() || (uCell < shape.vcCells.size() && shape.vcCells[uCell]))
-                painter.drawRect(
-                    QRect(corner(iRow, iColumn), corner(iRow + 1, iColumn + 1) - QPoint(1, 1)));
+                DrawBox(painter, QRect(corner(iRow, iColumn), corner(iRow + 1, iColumn + 1)),
+                        rcPicture);
         }
     }
 }
@@ -54,23 +83,43 @@ void DrawRectangle(QPainter& painter, const Sharp& shape)
         color.setAlpha(FillAlpha);
         painter.setBrush(color);
     }
-    painter.drawRect(GetBox(shape).adjusted(0, 0, -1, -1));
+    DrawBox(painter, GetBox(shape), GetPicture(painter));
 }
 
-void DrawSide(QPainter& painter, const QPointF& ptMiddle, const QPointF& direction, bool bArrow,
-              const QString& strName)
+/// The text's box hangs from the tip, lifted out of the bottom band of the frame but not out of
+/// its bottom right corner. `sizeFrame` is the reference frame's.
+void DrawLabel(QPainter& painter, const QPointF& ptTip, const QString& strName,
+               const QSizeF& sizeFrame)
 {
-    const QPointF ptTip = ptMiddle + direction * ArrowLength;
-    if (bArrow) {
+    QPointF ptBox(ptTip.x() / sizeFrame.width(), ptTip.y() / sizeFrame.height());
+    if (ptBox.x() < LabelEdgeBand && ptBox.y() >= LabelEdgeBand)
+        ptBox.ry() -= LabelLift;
+    const auto toPixel = [&](const QPointF& pt) {
+        return QPoint(int(pt.x() * sizeFrame.width()), int(pt.y() * sizeFrame.height()));
+    };
+    const QPoint ptFrom = toPixel(ptBox);
+    const QPoint ptTo = toPixel(ptBox + QPointF(LabelBox.width(), LabelBox.height()));
+    const QRect rcLabel(ptFrom, QSize(ptTo.x() - ptFrom.x(), ptTo.y() - ptFrom.y()));
+    painter.drawText(rcLabel, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, strName);
+}
+
+void DrawSide(QPainter& painter, const QPointF& ptMiddle, const QPointF& ptTip, bool bArrow,
+              const QString& strName, const QSizeF& sizeFrame)
+{
+    const QLineF shaft = QLineF(ptMiddle, ptTip).unitVector();
+    if (bArrow && ptTip != ptMiddle) {
+        const QPointF direction(shaft.dx(), shaft.dy());
         const QPointF ptBase = ptTip - direction * ArrowHead;
         const QPointF wing = QPointF(direction.y(), -direction.x()) * ArrowHead / 2;
         painter.drawLine(ptMiddle, ptTip);
         painter.drawPolyline(QPolygonF({ptBase + wing, ptTip, ptBase - wing}));
     }
-    painter.drawText(QRectF(ptTip + direction * LabelPixels, QSizeF()),
-                     Qt::AlignCenter | Qt::TextDontClip, strName);
+    DrawLabel(painter, ptTip, strName, sizeFrame);
 }
 
+/// The sides are found in fractions of the reference frame that the line carries, so that they
+/// fall where a draw callback that works in those fractions puts them: "B" by position on the
+/// right, by direction on the right hand on the way.
 void DrawTraverseLine(QPainter& painter, const Sharp& shape)
 {
     const QLineF line(shape.vcPoints[0], shape.vcPoints[1]);
@@ -78,14 +127,36 @@ void DrawTraverseLine(QPainter& painter, const Sharp& shape)
         return;
     painter.drawLine(line);
 
-    // The first side is "B": by position the right one, by direction the right hand's on the way.
-    const QLineF normal = line.normalVector().unitVector();
-    QPointF first(normal.dx(), normal.dy());
+    const QSizeF sizeFrame = shape.iRows > 0 && shape.iColumns > 0
+                                 ? QSizeF(shape.iColumns, shape.iRows)
+                                 : QSizeF(GetPicture(painter).size());
+    if (sizeFrame.isEmpty())
+        return;
+    const auto toFraction = [&](const QPointF& pt) {
+        return QPointF(pt.x() / sizeFrame.width(), pt.y() / sizeFrame.height());
+    };
+    const bool bRightwards = line.x2() >= line.x1();
+    const QPointF ptLeft = toFraction(bRightwards ? line.p1() : line.p2());
+    QPointF ptRight = toFraction(bRightwards ? line.p2() : line.p1());
+    const double dDrop = ptRight.y() - ptLeft.y();
+    double dAngle = std::atan2(ptRight.x() - ptLeft.x(), -std::abs(dDrop));
+    if (dAngle >= RightAngle)
+        dAngle -= RightAngle;
+    // A line is taken as never quite flat.
+    if (std::abs(dDrop) < SmallestRise)
+        ptRight.ry() = ptLeft.y() + (dDrop > SmallestSlope ? 1 : -1) * SmallestRise;
+    const bool bFalls = ptRight.y() >= ptLeft.y();
+
+    const QPointF ptMiddle((ptLeft.x() + ptRight.x()) / 2 * sizeFrame.width(),
+                           (ptLeft.y() + ptRight.y()) / 2 * sizeFrame.height());
+    const QPointF across(ArrowLength * std::sin(dAngle),
+                         (bFalls ? -1 : 1) * ArrowLength * std::cos(dAngle));
     const bool bByDirection = shape.iArrowMode == Sharp::SidesByDirection;
-    if (bByDirection || first.x() < 0 || (qFuzzyIsNull(first.x()) && first.y() > 0))
-        first = -first;
-    DrawSide(painter, line.center(), first, shape.enumType != Sharp::LineToSecondSide, "B");
-    DrawSide(painter, line.center(), -first, shape.enumType != Sharp::LineToFirstSide, "A");
+    const QPointF first = bByDirection && bFalls == bRightwards ? -across : across;
+    DrawSide(painter, ptMiddle, ptMiddle + first, shape.enumType != Sharp::LineToSecondSide, "B",
+             sizeFrame);
+    DrawSide(painter, ptMiddle, ptMiddle - first, shape.enumType != Sharp::LineToFirstSide, "A",
+             sizeFrame);
 }
 
 std::size_t CountPointsNeeded(const Sharp& shape)

@@ -1,6 +1,7 @@
 #include "EventWindowRig.h"
 #include "OvraPlayWindow/controller/EventArea/AreaDrawer.h"
 #include "OvraPlayWindow/ui/Bar/LiveViewEventTip.h"
+#include "Sonavi/Overlay.h"
 #include "ovraclient/OperationLog.h"
 
 #include <QtTest>
@@ -10,7 +11,14 @@ using Path = Rig::Path;
 using ovraclient::LogType;
 using Sonavi::Sharp;
 
+Q_DECLARE_METATYPE(TraverseLineStruct)
+
 namespace {
+
+QString Describe(const QRect& rc)
+{
+    return QString("%1,%2 %3,%4").arg(rc.left()).arg(rc.top()).arg(rc.right()).arg(rc.bottom());
+}
 
 QRect Corners(int iLeft, int iTop, int iRight, int iBottom)
 {
@@ -58,6 +66,46 @@ void ActAtRandom(Rig& rig, QRandomGenerator& random)
     else
         rig.Drag({point(), point()});
 }
+
+/// The two roads by which areas reach the video, on one black canvas that reaches `iMargin`
+/// beyond the frame on every side: the shape list as the engine draws it, and the handlers' own.
+struct BothRoads
+{
+    BothRoads(const Rig& rig, int iMargin = 0)
+        : rcFrame(QPoint(iMargin, iMargin), rig.window.size())
+    {
+        const auto draw = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image(rcFrame.size() + 2 * QSize(iMargin, iMargin), QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.translate(rcFrame.topLeft());
+            draw(painter);
+            return image;
+        };
+        engine = draw([&](QPainter& painter) {
+            Sonavi::DrawShapes(painter, {rig.vcShapes.begin(), rig.vcShapes.end()});
+        });
+        own = draw([&](QPainter& painter) {
+            Gdi::DeviceContext context(painter);
+            rig.window.GetAreaController()->Draw(&context);
+        });
+    }
+
+    /// The box around all that was drawn.
+    static QRect GetInk(const QImage& image)
+    {
+        QRect rc;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                rc |= image.pixel(x, y) == qRgb(0, 0, 0) ? QRect() : QRect(x, y, 1, 1);
+        }
+        return rc;
+    }
+
+    QRect rcFrame;
+    QImage engine;
+    QImage own;
+};
 
 } // namespace
 
@@ -437,6 +485,96 @@ private slots:
         // Only the callback draws the handles. It is still registered when the window dies.
         QVERIFY(rig.window.RegisterAreaDrawCallback());
         VIDEO_COMPARE(countShown(Sharp::Blue), 8 * 9);
+    }
+
+    void EdgesAreDrawnAlikeByBothRoads_data()
+    {
+        QTest::addColumn<int>("iType");
+        QTest::addColumn<Path>("path");
+        QTest::addColumn<QPoint>("ptCorner");
+        QTest::addColumn<COLORREF>("color");
+        const auto row = [](const char* pName, EventAreaType enumType, Path path, QPoint ptCorner,
+                            COLORREF color) {
+            QTest::newRow(pName) << int(enumType) << path << ptCorner << color;
+        };
+        row("whole grid", EventAreaType::MotionGrid, {}, {0, 0}, Sharp::Red);
+        row("whole cover", EventAreaType::Cover, {}, {0, 0}, Sharp::Red);
+        row("cover moved to the corner", EventAreaType::Cover, {{150, 130}, {999, 999}}, {251, 227},
+            Sharp::Red);
+        row("expert rectangle moved to the corner", EventAreaType::MotionExpert,
+            {{150, 130}, {999, 999}}, {252, 228}, Sharp::Blue);
+        row("expert rectangle drawn to the corner", EventAreaType::MotionExpert,
+            {{300, 250}, {999, 999}}, {300, 250}, Sharp::Blue);
+    }
+
+    /// An area that reaches the right or the bottom of the frame shows its edge there.
+    void EdgesAreDrawnAlikeByBothRoads()
+    {
+        QFETCH(int, iType);
+        QFETCH(Path, path);
+        QFETCH(QPoint, ptCorner);
+        QFETCH(COLORREF, color);
+        Rig rig{EventAreaType(iType)};
+        if (path.isEmpty()) {
+            rig.window.SelectAllArea(true);
+        } else {
+            if (iType == int(EventAreaType::Cover) || ptCorner != path.first())
+                rig.Drag({{200, 100}, {100, 160}});
+            rig.Drag(path);
+        }
+        const BothRoads roads(rig);
+        const QRect rcRightEdge(QPoint(351, ptCorner.y()), QPoint(351, 287));
+        const QRect rcBottomEdge(QPoint(ptCorner.x(), 287), QPoint(351, 287));
+        for (const QRect& rcEdge : {rcRightEdge, rcBottomEdge}) {
+            const int iLength = rcEdge.width() * rcEdge.height();
+            QCOMPARE(Test::CountPixels(roads.own, color, rcEdge), iLength);
+            QCOMPARE(Test::CountPixels(roads.engine, color, rcEdge), iLength);
+        }
+    }
+
+    void LabelsStayInTheVideoByBothRoads_data()
+    {
+        QTest::addColumn<TraverseLineStruct>("line");
+        QTest::addColumn<int>("iArrowMode");
+        const auto row = [](const char* pName, AreaPoint start, AreaPoint end,
+                            TraverseDirection enumDirection, TraverseArrowMode enumMode) {
+            QTest::newRow(pName) << TraverseLineStruct{start, end, enumDirection} << int(enumMode);
+        };
+        using Direction = TraverseDirection;
+        using Mode = TraverseArrowMode;
+        row("middle", {0.2f, 0.5f}, {0.8f, 0.6f}, Direction::BothSides, Mode::ByPosition);
+        row("near the top", {0.2f, 0.13f}, {0.8f, 0.14f}, Direction::BothSides, Mode::ByPosition);
+        row("near the top, rising", {0.2f, 0.14f}, {0.8f, 0.13f}, Direction::FirstSide,
+            Mode::ByDirection);
+        row("near the bottom", {0.2f, 0.87f}, {0.8f, 0.86f}, Direction::BothSides,
+            Mode::ByPosition);
+        row("near the bottom, falling", {0.8f, 0.86f}, {0.2f, 0.87f}, Direction::SecondSide,
+            Mode::ByDirection);
+        row("steep", {0.45f, 0.2f}, {0.55f, 0.8f}, Direction::BothSides, Mode::ByPosition);
+    }
+
+    /// The engine puts the sides' labels where the handlers' own drawing does.
+    void LabelsStayInTheVideoByBothRoads()
+    {
+        QFETCH(TraverseLineStruct, line);
+        QFETCH(int, iArrowMode);
+        Rig rig(EventAreaType::TraversePlane);
+        rig.window.SetCurrentArea(0);
+        rig.window.SetTraverseArrowMode(TraverseArrowMode(iArrowMode));
+        rig.window.SetTraverseLines({line});
+        rig.window.SetTraverseDirection(line.enumDirection);
+        QCOMPARE(rig.vcShapes.last().iArrowMode, iArrowMode);
+
+        const BothRoads roads(rig, 60);
+        const QRect rcOwn = BothRoads::GetInk(roads.own);
+        const QRect rcEngine = BothRoads::GetInk(roads.engine);
+        QVERIFY2(roads.rcFrame.contains(rcOwn), qPrintable(Describe(rcOwn)));
+        const QMargins apart(rcEngine.left() - rcOwn.left(), rcEngine.top() - rcOwn.top(),
+                             rcOwn.right() - rcEngine.right(), rcOwn.bottom() - rcEngine.bottom());
+        const auto near = [](int i) { return std::abs(i) <= 3; };
+        QVERIFY2(near(apart.left()) && near(apart.top()) && near(apart.right())
+                     && near(apart.bottom()),
+                 qPrintable(Describe(rcOwn) + " " + Describe(rcEngine)));
     }
 
     void LostStreamIsAnnounced()

@@ -4,17 +4,19 @@
 
 namespace Cartolane {
 
-QPointF HalfSize(const QGraphicsItem& item, double dZoom)
+QPointF HalfSize(const QSizeF& sizeOnScreen, double dZoom)
 {
-    return item.boundingRect().center() / dZoom;
+    return QPointF(sizeOnScreen.width(), sizeOnScreen.height()) / 2 / dZoom;
 }
 
-QPointF ClampToParent(const QGraphicsItem& item, const QPointF& ptProposed)
+QPointF ClampToParent(const QGraphicsItem& item, const QSizeF& sizeOnScreen,
+                      const QPointF& ptProposed)
 {
     const QGraphicsItem* pParent = item.parentItem();
     if (!pParent || pParent->boundingRect().isEmpty())
         return ptProposed;
-    const QRectF rcAllowed = pParent->boundingRect().translated(-HalfSize(item, pParent->scale()));
+    const QRectF rcAllowed =
+        pParent->boundingRect().translated(-HalfSize(sizeOnScreen, pParent->scale()));
     return {qBound(rcAllowed.left(), ptProposed.x(), rcAllowed.right()),
             qBound(rcAllowed.top(), ptProposed.y(), rcAllowed.bottom())};
 }

@@ -16,11 +16,13 @@ enum CanvasItemType {
 constexpr int SaveDelayMs = 500;
 
 /// Half of an item that keeps its size on the screen, in the units of a parent scaled by `dZoom`.
-QPointF HalfSize(const QGraphicsItem& item, double dZoom);
+/// The size is the item's frame, which its position centres: what it paints may reach beyond.
+QPointF HalfSize(const QSizeF& sizeOnScreen, double dZoom);
 
 /// The nearest position at which the centre of such an item lies on its parent. Any position will
 /// do while there is no parent, or one without a size.
-QPointF ClampToParent(const QGraphicsItem& item, const QPointF& ptProposed);
+QPointF ClampToParent(const QGraphicsItem& item, const QSizeF& sizeOnScreen,
+                      const QPointF& ptProposed);
 
 /// Removes the rounding error of a position that was computed back from proportions. Positions are
 /// truncated when stored, so 104.999... would creep by a pixel each time.

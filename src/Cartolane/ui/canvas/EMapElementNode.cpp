@@ -99,7 +99,7 @@ void CEMapElementNode::Place(const QPointF& ptPos)
     const QScopedValueRollback notSaving(m_bPositionSaving, false);
     m_saveTimer.stop();
     // An item that lies there already is told of no move, and not clamped to the new picture.
-    setPos(ClampToParent(*this, ptPos));
+    setPos(ClampToParent(*this, m_look.size, ptPos));
     UpdateProportion();
 }
 
@@ -108,7 +108,7 @@ void CEMapElementNode::UpdateProportion()
     const QGraphicsItem* pMap = parentItem();
     if (!pMap || pMap->boundingRect().isEmpty())
         return;
-    const QPointF ptCentre = pos() + HalfSize(*this, pMap->scale());
+    const QPointF ptCentre = pos() + HalfSize(m_look.size, pMap->scale());
     m_ptProportion = QPointF(ptCentre.x() / pMap->boundingRect().width(),
                              ptCentre.y() / pMap->boundingRect().height());
 }
@@ -121,7 +121,7 @@ void CEMapElementNode::OnParentItemSizeChanged(double dZoomRatio)
     const QPointF ptCentre(rcMap.width() * m_ptProportion->x(),
                            rcMap.height() * m_ptProportion->y());
     const QScopedValueRollback notTracking(m_bTrackProportion, false);
-    setPos(WithoutRoundingError(ptCentre - HalfSize(*this, dZoomRatio)));
+    setPos(WithoutRoundingError(ptCentre - HalfSize(m_look.size, dZoomRatio)));
 }
 
 void CEMapElementNode::OnSavePos()
@@ -134,7 +134,7 @@ void CEMapElementNode::OnSavePos()
 QVariant CEMapElementNode::itemChange(GraphicsItemChange enumChange, const QVariant& value)
 {
     if (enumChange == ItemPositionChange)
-        return ClampToParent(*this, value.toPointF());
+        return ClampToParent(*this, m_look.size, value.toPointF());
     if (enumChange == ItemPositionHasChanged) {
         if (m_bTrackProportion)
             UpdateProportion();

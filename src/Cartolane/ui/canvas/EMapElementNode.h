@@ -94,6 +94,9 @@ public:
     /// Hides the item, closes its menus and forgets its element, an unreported move included.
     virtual void Clear();
 
+    /// The item's own size on the screen, by which it is centred, placed and selected. What it
+    /// paints may reach beyond it.
+    QRectF GetFrameRect() const { return {QPointF(), m_look.size}; }
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     /// The blank part of the shape gives way to what another item has drawn at that point.

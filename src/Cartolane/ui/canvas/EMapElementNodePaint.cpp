@@ -43,7 +43,7 @@ QRectF CentredIn(const QRect& rcArea, const QSizeF& size)
 
 QRectF CEMapElementNode::boundingRect() const
 {
-    return {QPointF(), m_look.size};
+    return GetFrameRect();
 }
 
 QPainterPath CEMapElementNode::shape() const

@@ -121,7 +121,7 @@ void CEmapView::ExtendSelection(const QPointF& ptScene)
         if (!pElement || !pElement->isVisible())
             continue;
         // Not `sceneBoundingRect`: it scales the item with the map, which the screen does not.
-        const QRectF rcItem = pElement->boundingRect().translated(pElement->scenePos());
+        const QRectF rcItem = pElement->GetFrameRect().translated(pElement->scenePos());
         pElement->SetHighlight(rcSelection.intersects(rcItem - (QMarginsF() + SelectionRim)));
     }
 }

@@ -59,6 +59,8 @@ CHotspotNode::~CHotspotNode()
 
 void CHotspotNode::SetAlarmPixmaps(const QPixmap& pixmapA, const QPixmap& pixmapB)
 {
+    // The painted area grows or shrinks with them, and the scene must clear what it leaves.
+    prepareGeometryChange();
     m_pixmapA = pixmapA;
     m_pixmapB = pixmapB;
     update();
@@ -155,17 +157,23 @@ bool CHotspotNode::HasBadge() const
     return IsInAlarm() || (m_pAlarmOutput && m_pAlarmOutput->IsOn());
 }
 
+QRectF CHotspotNode::boundingRect() const
+{
+    QRectF rc = GetFrameRect();
+    for (const auto& [pt, pixmap] :
+         {std::pair(PictureAPos, &m_pixmapA), {PictureBPos, &m_pixmapB}}) {
+        if (!pixmap->isNull())
+            rc |= QRectF(pt, QSizeF(pixmap->size()) / pixmap->devicePixelRatio());
+    }
+    return rc;
+}
+
 void CHotspotNode::paint(QPainter* pPainter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    // The pictures are higher than the room below their corner, and nothing may be drawn outside.
-    const auto drawClipped = [pPainter](const QPoint& pt, const QPixmap& pixmap) {
-        const QRect rcRoom(0, 0, Width - pt.x(), Height - pt.y());
-        pPainter->drawPixmap(pt, pixmap, pixmap.rect() & rcRoom);
-    };
     // First, or they would hide the end of the name.
     if (!IsEditMode() && IsInAlarm()) {
-        drawClipped(PictureAPos, m_pixmapA);
-        drawClipped(PictureBPos, m_pixmapB);
+        pPainter->drawPixmap(PictureAPos, m_pixmapA);
+        pPainter->drawPixmap(PictureBPos, m_pixmapB);
     }
     PaintElement(*pPainter);
     PaintBadge(*pPainter);

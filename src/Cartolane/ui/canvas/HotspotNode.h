@@ -48,6 +48,8 @@ public:
     /// Emits one of the `SignalOpen...`, or tells the operator why there is no video.
     void OnShowVideo();
 
+    /// Also holds the alarm pictures, which hang below the frame.
+    QRectF boundingRect() const override;
     void paint(QPainter* pPainter, const QStyleOptionGraphicsItem*, QWidget*) override;
     int type() const override { return Type; }
 

@@ -60,7 +60,7 @@ void CPixmapItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* pEvent)
 QVariant CPixmapItem::itemChange(GraphicsItemChange enumChange, const QVariant& value)
 {
     if (enumChange == ItemPositionChange)
-        return ClampToParent(*this, value.toPointF());
+        return ClampToParent(*this, m_size, value.toPointF());
     return QGraphicsObject::itemChange(enumChange, value);
 }
 

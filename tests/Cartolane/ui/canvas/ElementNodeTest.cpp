@@ -254,14 +254,32 @@ private slots:
         const auto colorAt = [&](int iX, int iY) {
             return canvas.Grab().pixelColor(canvas.At(pNode, {iX, iY}));
         };
+        // What the window really shows, stale pixels included, as opposed to a fresh rendering.
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas.view));
+        const auto shownAt = [&](int iX, int iY) {
+            const QPoint pt =
+                canvas.view.GetGraphicsView()->mapTo(&canvas.view, canvas.At(pNode, {iX, iY}));
+            return canvas.view.screen()->grabWindow(canvas.view.winId()).toImage().pixelColor(pt);
+        };
 
         pNode->UpdateAlarmDisplay({"face"}, true, Filled(Qt::red), Filled(Qt::blue));
         pNode->UpdateAlarmDisplay({"face", "motion"});
+        QVERIFY(pNode->boundingRect().contains(QRectF(223, 40, 88, 120)));
+        QVERIFY(pNode->boundingRect().contains(QRectF(311, 40, 88, 120)));
         QCOMPARE(colorAt(310, 40), QColor(Qt::red));
-        QCOMPARE(colorAt(311, 149), QColor(Qt::blue));
-        QCOMPARE(colorAt(311, 150), QColor(Qt::black));
+        QCOMPARE(colorAt(223, 159), QColor(Qt::red));
+        QCOMPARE(colorAt(398, 159), QColor(Qt::blue));
+        QCOMPARE(colorAt(311, 160), QColor(Qt::black));
+        QTRY_COMPARE(shownAt(398, 159), QColor(Qt::blue));
+        // The pictures do not move the item's centre.
+        canvas.Map()->SetZoom(2);
+        QCOMPARE(pNode->pos(), QPointF(200, 137.5));
+        canvas.Map()->SetZoom(1);
 
         pNode->ClearAlarm();
+        QTRY_COMPARE(shownAt(398, 159), QColor(Qt::black));
+        QCOMPARE(shownAt(223, 155), QColor(Qt::black));
+        QCOMPARE(pNode->boundingRect(), QRectF(0, 0, 400, 150));
         pNode->UpdateAlarmDisplay({"motion"});
         QCOMPARE(colorAt(310, 40), QColor(Qt::black));
     }
