@@ -6,37 +6,28 @@ using namespace ovraclient;
 
 namespace Host {
 
-namespace {
-
-bool Contains(const std::vector<ID>& vcIDs, ID id)
-{
-    return std::find(vcIDs.begin(), vcIDs.end(), id) != vcIDs.end();
-}
-
-} // namespace
-
 bool CGroup::Holds(ElementKind enumKind, ID idElement) const
 {
-    return Members(enumKind).With([&](const auto& vcIDs) { return Contains(vcIDs, idElement); });
+    return Members(enumKind).With(
+        [&](const MemberList& members) { return members.setIDs.count(idElement) > 0; });
 }
 
 bool CGroup::Insert(ElementKind enumKind, ID idElement)
 {
-    return Members(enumKind).With([&](std::vector<ID>& vcIDs) {
-        if (Contains(vcIDs, idElement))
+    return Members(enumKind).With([&](MemberList& members) {
+        if (!members.setIDs.insert(idElement).second)
             return false;
-        vcIDs.push_back(idElement);
+        members.vcIDs.push_back(idElement);
         return true;
     });
 }
 
 bool CGroup::Erase(ElementKind enumKind, ID idElement)
 {
-    return Members(enumKind).With([&](std::vector<ID>& vcIDs) {
-        const auto it = std::find(vcIDs.begin(), vcIDs.end(), idElement);
-        if (it == vcIDs.end())
+    return Members(enumKind).With([&](MemberList& members) {
+        if (members.setIDs.erase(idElement) == 0)
             return false;
-        vcIDs.erase(it);
+        members.vcIDs.erase(std::find(members.vcIDs.begin(), members.vcIDs.end(), idElement));
         return true;
     });
 }
@@ -48,7 +39,7 @@ void CGroup::Notify(const GroupEvent& event)
 
 std::vector<ID> CGroup::GetElementIDs(ElementKind enumKind) const
 {
-    return Members(enumKind).Get();
+    return Members(enumKind).With([](const MemberList& members) { return members.vcIDs; });
 }
 
 void CGroup::RegisterObserver(IGroupObserver* pObserver)
@@ -61,12 +52,12 @@ void CGroup::UnregisterObserver(IGroupObserver* pObserver)
     m_observers.Remove(pObserver);
 }
 
-const CGuarded<std::vector<ID>>& CGroup::Members(ElementKind enumKind) const
+const CGuarded<CGroup::MemberList>& CGroup::Members(ElementKind enumKind) const
 {
     return m_members[static_cast<int>(enumKind)];
 }
 
-CGuarded<std::vector<ID>>& CGroup::Members(ElementKind enumKind)
+CGuarded<CGroup::MemberList>& CGroup::Members(ElementKind enumKind)
 {
     return m_members[static_cast<int>(enumKind)];
 }

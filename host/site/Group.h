@@ -4,6 +4,8 @@
 #include "host/site/ElementKinds.h"
 #include "host/site/Guarded.h"
 
+#include <unordered_set>
+
 namespace Host {
 
 /// Any thread may use it. `CGroupManager` changes it and has it notify.
@@ -26,12 +28,20 @@ public:
     void UnregisterObserver(ovraclient::IGroupObserver* pObserver) override;
 
 private:
-    const CGuarded<std::vector<ID>>& Members(ElementKind enumKind) const;
-    CGuarded<std::vector<ID>>& Members(ElementKind enumKind);
+    /// In the order in which they were listed, and as a set, so that a large group answers at once
+    /// whether it holds an element.
+    struct MemberList
+    {
+        std::vector<ID> vcIDs;
+        std::unordered_set<ID> setIDs;
+    };
+
+    const CGuarded<MemberList>& Members(ElementKind enumKind) const;
+    CGuarded<MemberList>& Members(ElementKind enumKind);
 
     const ID m_nID;
     CGuarded<std::string> m_name;
-    CGuarded<std::vector<ID>> m_members[std::size(ElementKinds)];
+    CGuarded<MemberList> m_members[std::size(ElementKinds)];
     Fundix::CSyncObserverList<ovraclient::IGroupObserver> m_observers;
 };
 

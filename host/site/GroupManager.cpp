@@ -10,11 +10,9 @@ namespace Host {
 
 CGroup* CGroupManager::FindGroup(ID idGroup) const
 {
-    for (CGroup* pGroup : GetGroups()) {
-        if (pGroup->GetID() == idGroup)
-            return pGroup;
-    }
-    return nullptr;
+    const std::lock_guard lock(m_mutex);
+    const auto it = m_mapGroups.find(idGroup);
+    return it == m_mapGroups.end() ? nullptr : it->second;
 }
 
 CElement* CGroupManager::Find(ElementKind enumKind, ID idElement) const

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Host {
@@ -83,6 +84,8 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<void>> m_vcOwned;
     std::vector<CGroup*> m_vcGroups;
+    /// The same groups by id, so that a site of many groups finds one at once.
+    std::unordered_map<ID, CGroup*> m_mapGroups;
     std::map<ElementKey, CElement*> m_mapElements;
     std::unordered_multiset<const void*> m_setHandOuts;
     Fundix::CSyncObserverList<ovraclient::IGroupManagerObserver> m_observers;

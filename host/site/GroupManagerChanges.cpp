@@ -11,8 +11,7 @@ bool CGroupManager::AddGroup(std::shared_ptr<CGroup> pGroup)
     const ID idGroup = pGroup->GetID();
     {
         const std::lock_guard lock(m_mutex);
-        if (std::any_of(m_vcGroups.begin(), m_vcGroups.end(),
-                        [&](const CGroup* pOther) { return pOther->GetID() == idGroup; }))
+        if (!m_mapGroups.emplace(idGroup, pGroup.get()).second)
             return false;
         m_vcGroups.push_back(pGroup.get());
         m_vcOwned.push_back(std::move(pGroup));
@@ -33,13 +32,13 @@ bool CGroupManager::RenameGroup(ID idGroup, const std::string& strName)
 
 bool CGroupManager::DeleteGroup(ID idGroup)
 {
-    const CGroup* pGroup = FindGroup(idGroup);
     {
         const std::lock_guard lock(m_mutex);
-        const auto it = std::find(m_vcGroups.begin(), m_vcGroups.end(), pGroup);
-        if (it == m_vcGroups.end())
+        const auto it = m_mapGroups.find(idGroup);
+        if (it == m_mapGroups.end())
             return false;
-        m_vcGroups.erase(it);
+        m_vcGroups.erase(std::find(m_vcGroups.begin(), m_vcGroups.end(), it->second));
+        m_mapGroups.erase(it);
     }
     Notify({GroupManagerEvent::GroupDeleted, idGroup});
     return true;

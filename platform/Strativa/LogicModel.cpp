@@ -28,11 +28,7 @@ CLogicModel::~CLogicModel()
 
 CAreaModel* CLogicModel::FindAreaModelByAreaID(ID idArea) const
 {
-    for (CAreaModel* pArea : m_listAreas) {
-        if (pArea->GetAreaID() == idArea)
-            return pArea;
-    }
-    return nullptr;
+    return m_hashAreas.value(idArea);
 }
 
 IGroup* CLogicModel::FindAreaByAreaID(ID idArea) const
@@ -126,6 +122,7 @@ void CLogicModel::AddArea(ID idArea)
     if (!pArea)
         pArea = new CAreaModel(m_param, m_pGroupMgr, idArea, m_pFactory.get(), this);
     m_listAreas.append(pArea);
+    m_hashAreas.insert(pArea->GetAreaID(), pArea);
     AddModel(pArea);
 }
 
@@ -134,6 +131,7 @@ void CLogicModel::RemoveArea(ID idArea)
     if (CAreaModel* pArea = FindAreaModelByAreaID(idArea)) {
         RemoveModel(pArea);
         m_listAreas.removeOne(pArea);
+        m_hashAreas.remove(idArea);
         delete pArea;
     }
 }

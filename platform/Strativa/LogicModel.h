@@ -4,6 +4,7 @@
 #include "Strativa/QueuedObserver.h"
 #include "Tesselkit/Combination_Model.h"
 
+#include <QHash>
 #include <QList>
 
 namespace ovraclient {
@@ -56,6 +57,8 @@ private:
     ovraclient::IGroupManager* const m_pGroupMgr;
     const std::unique_ptr<CLogicModelFactory> m_pFactory;
     QList<CAreaModel*> m_listAreas;
+    /// The same areas by id, so that a site of many groups finds one at once.
+    QHash<ID, CAreaModel*> m_hashAreas;
     CQueuedGroupManagerObserver m_observer{
         *this, [this](const auto& event) { OnGroupManagerEvent(event); }};
 };

@@ -107,11 +107,9 @@ Qt::ItemFlags CCombination_Model::flags(const QModelIndex& index) const
 
 CCombination_Model::Source* CCombination_Model::FindSource(const QAbstractItemModel* model) const
 {
-    for (const auto& source : m_sources) {
-        if (model && source->model == model)
-            return source.get();
-    }
-    return nullptr;
+    // A model deleted in another thread may have left its source behind for a while.
+    Source* source = m_hashSources.value(model);
+    return source && source->model == model ? source : nullptr;
 }
 
 CCombination_Model::Branch* CCombination_Model::GetBranch(Source* source,

@@ -63,6 +63,10 @@ private:
     struct Source
     {
         QPointer<QAbstractItemModel> model;
+        /// The model's key in `m_hashSources`, still known once it is deleted.
+        const QAbstractItemModel* key = nullptr;
+        /// Its place in `m_sources`.
+        int position = 0;
         int firstRow = 0;
         int rowCount = 0; ///< kept, since a deleted or resetting model cannot be asked
         Branch root{this, {}};
@@ -85,7 +89,12 @@ private:
     void BeginLayoutChange();
     void EndLayoutChange(Source* source);
 
+    /// Renumbers the sources from `position` on, and lays out their rows.
+    void Renumber(int position);
+
     std::vector<std::unique_ptr<Source>> m_sources;
+    /// Beside the list, so that a large combination finds a source at once.
+    QHash<const QAbstractItemModel*, Source*> m_hashSources;
     QStandardItemModel* m_pHeadModel = nullptr;
     int m_iColumnCount = 1;
     /// During a layout change: our persistent indexes, each with the source index that it follows.

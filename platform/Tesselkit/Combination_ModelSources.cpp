@@ -17,7 +17,9 @@ void CCombination_Model::InsertModel(int position, QAbstractItemModel* model)
     Source* source =
         m_sources.insert(m_sources.begin() + position, std::make_unique<Source>())->get();
     source->model = model;
-    SetRowCount(source, 0);
+    source->key = model;
+    m_hashSources.insert(model, source);
+    Renumber(position);
     Follow(source);
     ShowRows(source);
 }
@@ -108,17 +110,29 @@ void CCombination_Model::HideRows(Source* source)
 void CCombination_Model::RemoveSource(Source* source)
 {
     HideRows(source);
-    m_sources.erase(std::find_if(m_sources.begin(), m_sources.end(),
-                                 [source](auto& each) { return each.get() == source; }));
+    const int position = source->position;
+    if (m_hashSources.value(source->key) == source)
+        m_hashSources.remove(source->key);
+    m_sources.erase(m_sources.begin() + position);
+    Renumber(position);
 }
 
 void CCombination_Model::SetRowCount(Source* source, int count)
 {
+    if (source->rowCount == count)
+        return;
     source->rowCount = count;
-    int row = 0;
-    for (const auto& each : m_sources) {
-        each->firstRow = row;
-        row += each->rowCount;
+    Renumber(source->position);
+}
+
+void CCombination_Model::Renumber(int position)
+{
+    int row =
+        position == 0 ? 0 : m_sources[position - 1]->firstRow + m_sources[position - 1]->rowCount;
+    for (auto each = m_sources.begin() + position; each != m_sources.end(); ++each) {
+        (*each)->position = static_cast<int>(each - m_sources.begin());
+        (*each)->firstRow = row;
+        row += (*each)->rowCount;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Strativa/AreaModel.h"
 #include "Strativa/LogicModel.h"
 #include "Strativa/PublicClientController.h"
 #include "ovraclient/Camera.h"
@@ -39,13 +40,14 @@ private slots:
                  {"delete group 1", "add group 7 Roof", "add camera 9 Mast device=1 group=7",
                   "join door 3 7", "delete camera 5", "rename camera 4 Ramp",
                   "rename group 2 Depot", "add input 9 Unlisted device=1 group=7",
-                  "add group 8 Brief", "delete group 8"}) {
+                  "add group 8 Brief", "delete group 8", "add group 8 Again"}) {
                 site.Run(pCommand + strWhere);
                 site.Commands().WaitUntilIdle();
             }
             QCoreApplication::sendPostedEvents();
 
-            QCOMPARE(RowTexts(tree), (QStringList{"Depot", "Annex", "Roof"}));
+            QCOMPARE(RowTexts(tree), (QStringList{"Depot", "Annex", "Roof", "Again"}));
+            QCOMPARE(tree.FindAreaModelByAreaID(8)->GetGroup()->GetName(), "Again");
             QCOMPARE(RowTexts(tree, tree.index(0, 0)), (QStringList{"Ramp", "Cabin", "Shutter"}));
             QCOMPARE(RowTexts(tree, tree.index(2, 0)), (QStringList{"Mast", "Shutter"}));
             QCOMPARE(tree.FindElementIndex(ElementKind::Door, 3), miShutter);

@@ -127,6 +127,51 @@ private slots:
         QCOMPARE(site.tree.rowCount(), 0);
         QVERIFY(!camera.isValid());
     }
+
+    void ModelsComeAndGoAnywhere()
+    {
+        QStandardItemModel a, b, c, d;
+        Fill(a, {"a1"});
+        Fill(c, {"c1", "c2"});
+        Fill(d, {"d1"});
+        CCombination_Model tree;
+        new QAbstractItemModelTester(&tree, &tree);
+        for (QStandardItemModel* model : {&a, &b, &c, &d})
+            tree.AddModel(model);
+        // Each row of every sub-model maps there and back.
+        const auto mapsBack = [&] {
+            for (const QStandardItemModel* model : {&a, &b, &c, &d}) {
+                for (int row = 0; row < model->rowCount(); ++row) {
+                    const QModelIndex source = model->index(row, 0);
+                    const QModelIndex mapped = tree.MapFromSource(source);
+                    if (mapped.isValid() && tree.MapToSource(mapped) != source)
+                        return false;
+                }
+            }
+            return true;
+        };
+
+        tree.RemoveModel(&b);
+        tree.RemoveModel(&c);
+        Fill(b, {"b1"});
+        Fill(c, {"c3"});
+        QCOMPARE(Outline(tree), "a1 d1");
+        QVERIFY(!tree.MapFromSource(c.index(0, 0)).isValid());
+
+        tree.InsertModel(1, &c);
+        tree.InsertModel(1, &b);
+        tree.InsertModel(1, &b);
+        Fill(a, {"a2"});
+        QCOMPARE(Outline(tree), "a1 a2 b1 c1 c2 c3 d1");
+        QCOMPARE(tree.MapFromSource(d.index(0, 0)).row(), 6);
+        QVERIFY(mapsBack());
+
+        c.removeRows(0, 2);
+        b.clear();
+        QCOMPARE(Outline(tree), "a1 a2 c3 d1");
+        QCOMPARE(tree.MapFromSource(d.index(0, 0)).row(), 3);
+        QVERIFY(mapsBack());
+    }
 };
 
 QTEST_MAIN(CCombinationModelTest)
