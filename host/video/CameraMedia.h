@@ -11,6 +11,7 @@
 namespace Host {
 
 class CCamera;
+class CDeviceClock;
 class CJsonNode;
 class CPtzMotion;
 
@@ -39,6 +40,7 @@ public:
 
     bool IsOnline() const override { return m_bOnline; }
     KeyState GetKeyState() const override { return m_enumKeyState; }
+    Sonavi::Millis Now() const override;
     std::string GetLiveAddress(bool bSubStream) const override;
     QImage DrawScene(Sonavi::Millis time, bool bSubStream) const override;
     int FindRecordings(std::time_t tBegin, std::time_t tEnd, const Sonavi::CStopToken& stop,
@@ -60,6 +62,7 @@ private:
     const ThermalSensor m_sensor;
     const bool m_bRadiometric;
     const std::shared_ptr<const CPtzMotion> m_pMotion;
+    const std::shared_ptr<const CDeviceClock> m_pClock;
 
     CGuarded<QString> m_name;
     CGuarded<SearchBehaviour> m_search;
