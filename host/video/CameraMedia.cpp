@@ -94,6 +94,13 @@ Millis CCameraMedia::Now() const
     return m_pClock->Now();
 }
 
+bool CCameraMedia::AcceptPreviewStart()
+{
+    PreviewRefusal enumOnce = PreviewRefusal::Once;
+    return !m_enumPreviewRefusal.compare_exchange_strong(enumOnce, PreviewRefusal::None)
+           && m_enumPreviewRefusal != PreviewRefusal::Always;
+}
+
 std::string CCameraMedia::GetLiveAddress(bool bSubStream) const
 {
     return bSubStream && !m_strSubSource.empty() ? m_strSubSource : m_strSource;

@@ -20,6 +20,8 @@ class CPtzMotion;
 class CCameraMedia final : public Sonavi::ICameraMedia
 {
 public:
+    enum class PreviewRefusal { None, Once, Always };
+
     struct SearchBehaviour
     {
         bool bFailing = false;
@@ -34,6 +36,7 @@ public:
     void SetStoredKey(const std::string& strKey);
     void SetOnline(bool bOnline) { m_bOnline = bOnline; }
     void SetSearchBehaviour(const SearchBehaviour& behaviour) { m_search.Set(behaviour); }
+    void RefusePreview(PreviewRefusal enumRefusal) { m_enumPreviewRefusal = enumRefusal; }
     /// Only a thermal camera sees it.
     void SetFire(bool bFire) { m_bFire = bFire; }
     void Announce(const Sonavi::MediaEvent& event);
@@ -41,6 +44,7 @@ public:
     bool IsOnline() const override { return m_bOnline; }
     KeyState GetKeyState() const override { return m_enumKeyState; }
     Sonavi::Millis Now() const override;
+    bool AcceptPreviewStart() override;
     std::string GetLiveAddress(bool bSubStream) const override;
     QImage DrawScene(Sonavi::Millis time, bool bSubStream) const override;
     int FindRecordings(std::time_t tBegin, std::time_t tEnd, const Sonavi::CStopToken& stop,
@@ -69,6 +73,7 @@ private:
     std::atomic<KeyState> m_enumKeyState;
     std::atomic<bool> m_bOnline = true;
     std::atomic<bool> m_bFire = false;
+    std::atomic<PreviewRefusal> m_enumPreviewRefusal = PreviewRefusal::None;
 };
 
 } // namespace Host
