@@ -22,6 +22,28 @@ class EditingRoundTest : public QObject
     Q_OBJECT
 
 private slots:
+    void aLockedDatabaseRefusesChangesAndTheOperatorIsTold()
+    {
+        CHostFixture host;
+        const QString strPlan = host.Path("plan.png");
+        QImage plan(900, 600, QImage::Format_RGB32);
+        plan.fill(Qt::darkGray);
+        QVERIFY(plan.save(strPlan));
+        CMapPageDriver page = PageOf(host);
+        page.ClickRow("Warehouse");
+
+        host.Run("database locked");
+        page.Press("m_pBtnAddMap", EnterMap("Warehouse plan", strPlan));
+        QTRY_COMPARE(Journal::Messages(), QStringList{"Create emap failed."});
+        QVERIFY(!page.Row("Warehouse plan").isValid() && Journal::LogTypes().isEmpty());
+
+        host.Run("database normal");
+        page.Press("m_pBtnAddMap", EnterMap("Warehouse plan", strPlan));
+        QTRY_VERIFY(page.Row("Warehouse plan").isValid());
+        host.Restart();
+        QVERIFY(PageOf(host).Row("Warehouse plan").isValid());
+    }
+
     void editsSurviveARestart()
     {
         CHostFixture host;
