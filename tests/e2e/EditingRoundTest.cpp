@@ -15,6 +15,15 @@ CMapPageDriver PageOf(CHostFixture& host)
     return CMapPageDriver(host.Find<QWidget>("CElectronicMapClass"));
 }
 
+/// A plain floor plan in the host's folder; empty when it cannot be written.
+QString SavePlan(CHostFixture& host)
+{
+    const QString strPlan = host.Path("plan.png");
+    QImage plan(900, 600, QImage::Format_RGB32);
+    plan.fill(Qt::darkGray);
+    return plan.save(strPlan) ? strPlan : QString();
+}
+
 } // namespace
 
 class EditingRoundTest : public QObject
@@ -25,10 +34,8 @@ private slots:
     void aLockedDatabaseRefusesChangesAndTheOperatorIsTold()
     {
         CHostFixture host;
-        const QString strPlan = host.Path("plan.png");
-        QImage plan(900, 600, QImage::Format_RGB32);
-        plan.fill(Qt::darkGray);
-        QVERIFY(plan.save(strPlan));
+        const QString strPlan = SavePlan(host);
+        QVERIFY(!strPlan.isEmpty());
         CMapPageDriver page = PageOf(host);
         page.ClickRow("Warehouse");
 
@@ -47,10 +54,8 @@ private slots:
     void editsSurviveARestart()
     {
         CHostFixture host;
-        const QString strPlan = host.Path("plan.png");
-        QImage plan(900, 600, QImage::Format_RGB32);
-        plan.fill(Qt::darkGray);
-        QVERIFY(plan.save(strPlan));
+        const QString strPlan = SavePlan(host);
+        QVERIFY(!strPlan.isEmpty());
 
         CMapPageDriver page = PageOf(host);
         for (const QString strGroup : {"Warehouse", "Office"}) {
