@@ -13,8 +13,11 @@
 namespace Host {
 
 namespace {
+
 constexpr int MaxExitCode = 255;
-}
+constexpr Word<bool> DatabaseModes[] = {{"locked", true}, {"normal", false}};
+
+} // namespace
 
 CSession::CSession(const Options& options)
 {
@@ -29,7 +32,7 @@ CSession::CSession(const Options& options)
     if (bDemo)
         Demo::SeedMaps(*m_pSite);
 
-    AddCommands();
+    AddCommands(options.GetDataDir());
     QCoreApplication::installTranslator(&m_translator);
     Strativa::ClientController()->Attach(m_pSite.get());
 }
@@ -58,9 +61,21 @@ void CSession::LockDataDir(const QString& strFolder)
     Fundix::FileUtil::SetDataDir(strFolder.toStdString());
 }
 
-void CSession::AddCommands()
+void CSession::AddCommands(const QString& strDataDir)
 {
     AddSiteCommands(m_commands, *m_pSite);
+    m_pDatabaseBlocker = std::make_unique<CDatabaseBlocker>(QDir(strDataDir).filePath("Emap"));
+    m_commands.Add({"database MODE",
+                    "Makes another program hold the map database's write lock (locked), so that "
+                    "the plug-in's changes fail, or lets it go (normal).",
+                    [this](const CJsonNode& arguments) {
+                        return [this, bLocked = arguments["mode"].ToRow(DatabaseModes).value] {
+                            if (bLocked)
+                                m_pDatabaseBlocker->Hold();
+                            else
+                                m_pDatabaseBlocker->Release();
+                        };
+                    }});
     m_commands.Add({"wait MS", "Holds a script's next line back for so many milliseconds.",
                     [this](const CJsonNode& arguments) {
                         return [this, iMilliseconds = arguments["ms"].ToInt({}, 0)] {

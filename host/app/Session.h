@@ -3,6 +3,7 @@
 #include "host/app/CaptionTranslator.h"
 #include "host/app/CommandScript.h"
 #include "host/app/DataFolderLock.h"
+#include "host/app/DatabaseBlocker.h"
 #include "host/app/Options.h"
 #include "host/commands/CommandTable.h"
 #include "host/site/Site.h"
@@ -32,12 +33,13 @@ signals:
 
 private:
     void LockDataDir(const QString& strFolder);
-    void AddCommands();
+    void AddCommands(const QString& strDataDir);
 
     std::unique_ptr<CDataFolderLock> m_pDataLock;
     std::unique_ptr<CSite> m_pSite;
     CCaptionTranslator m_translator;
     CCommandTable m_commands;
+    std::unique_ptr<CDatabaseBlocker> m_pDatabaseBlocker;
     std::unique_ptr<CCommandScript> m_pScript;
 };
 

@@ -85,6 +85,18 @@ Action PrepareAbility(CSite& site, const CJsonNode& arguments)
     };
 }
 
+Action PrepareReading(CSite& site, const CJsonNode& arguments)
+{
+    const CElement& camera = site.Groups().Get(ElementKind::Camera, arguments["camera"]);
+    const int iRuleID = arguments["rule"].ToInt({}, 1, CThermometryRules::Capacity);
+    const auto fValue = static_cast<float>(arguments["value"].ToDouble());
+    return [&device = *camera.GetDevice().GetSimulation(), iChannel = camera.GetNumber(), iRuleID,
+            fValue] {
+        if (!device.SetThermometryReading(iChannel, iRuleID, fValue))
+            throw CInputError(QString("reading: the camera has no manual rule %1").arg(iRuleID));
+    };
+}
+
 Action PreparePictures(CSite& site, const CJsonNode& arguments)
 {
     std::vector vcPictures{Picture::Scene, Picture::Portrait};
@@ -110,6 +122,9 @@ void AddDeviceCommands(CCommandTable& table, CSite& site)
     table.Add({"ability WHAT ID NAME ANSWER",
                "Replaces a capability document of a device or camera by XML or an error code.",
                With(site, PrepareAbility)});
+    table.Add({"reading CAMERA RULE VALUE",
+               "Makes a thermal camera's manual rule read a temperature, in the camera's unit.",
+               With(site, PrepareReading)});
     table.Add({"pictures MODE [only=scene|portrait]",
                "Makes the picture server normal, slow, failing, endless or garbage.",
                With(site, PreparePictures)});

@@ -10,9 +10,13 @@ namespace {
 
 using Engine = Sonavi::MediaEvent::Engine;
 using SearchBehaviour = CCameraMedia::SearchBehaviour;
+using PreviewRefusal = CCameraMedia::PreviewRefusal;
 
 constexpr Word<Engine> Engines[] = {
     {"preview", Engine::Preview}, {"playback", Engine::Playback}, {"search", Engine::Search}};
+constexpr Word<PreviewRefusal> PreviewRefusals[] = {{"once", PreviewRefusal::Once},
+                                                    {"always", PreviewRefusal::Always},
+                                                    {"off", PreviewRefusal::None}};
 constexpr Word<SearchBehaviour> SearchModes[] = {
     {"normal", {}}, {"failing", {true}}, {"slow", {false, std::chrono::seconds(10)}}};
 
@@ -35,6 +39,14 @@ Action PrepareSearch(CSite& site, const CJsonNode& arguments)
         arguments["seconds"].ToInt(static_cast<int>(behaviour.delay.count()), 0));
     return
         [&media = ReadMedia(site, arguments), behaviour] { media.SetSearchBehaviour(behaviour); };
+}
+
+Action PrepareRefusePreview(CSite& site, const CJsonNode& arguments)
+{
+    return [&media = ReadMedia(site, arguments),
+            enumRefusal = arguments["when"].ToRow(PreviewRefusals).value] {
+        media.RefusePreview(enumRefusal);
+    };
 }
 
 Action PrepareNotify(CSite& site, const CJsonNode& arguments)
@@ -61,6 +73,11 @@ void AddVideoCommands(CCommandTable& table, CSite& site)
     table.Add({"search CAMERA MODE [seconds=N]",
                "Makes a camera's record searches normal, failing or slow.",
                With(site, PrepareSearch)});
+    table.Add(
+        {"refuse-preview CAMERA WHEN",
+         "Makes a camera's preview engine refuse its next start (once), every start (always), "
+         "or none again (off).",
+         With(site, PrepareRefusePreview)});
     table.Add({"notify CAMERA ENGINE CODE [module=N] [error=N]",
                "Makes a camera's preview, playback or search engines raise a notification.",
                With(site, PrepareNotify), AnyThread});

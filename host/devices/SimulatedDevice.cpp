@@ -27,16 +27,10 @@ CSimulatedDevice::CSimulatedDevice(const CJsonNode& node, const CDevice& device)
     : m_bAlarmHost(IsAlarmHost(device.GetDeviceStruct().nDeviceType)),
       m_bHasAux{device.GetCapability().bSiren, device.GetCapability().bElectricLocker},
       m_iTalkChannels(device.GetTalkCodec().empty() ? 0 : device.GetVoiceChannelCount()),
+      m_pClock(std::make_shared<CDeviceClock>(node["clockOffset"].ToInt(0))),
       m_gate(device.GetID()),
-      m_iClockOffset(node["clockOffset"].ToInt(0)),
       m_mapAbilities{{NoChannel, ReadDeviceAbilities(node)}}
 {}
-
-void CSimulatedDevice::SetClockOffset(qint64 iSeconds)
-{
-    const auto lock = m_gate.Lock();
-    m_iClockOffset = iSeconds;
-}
 
 bool CSimulatedDevice::HasAbility(const std::string& strName, int iChannel)
 {
@@ -81,7 +75,7 @@ Result CSimulatedDevice::GetAuxState(SARNIC_AUX_STATE& struState)
 Result CSimulatedDevice::GetTime(SARNIC_TIME& struTime)
 {
     return m_gate.Query(Request::Clock, [&] {
-        struTime = ToDeviceTime(QDateTime::currentDateTime().addSecs(m_iClockOffset));
+        struTime = ToDeviceTime(m_pClock->GetDateTime());
         return Error::None;
     });
 }
@@ -92,7 +86,7 @@ Result CSimulatedDevice::SetTime(const SARNIC_TIME& struTime)
     return m_gate.Command(Request::Clock, {{"setTo", time.toString(Qt::ISODate)}}, [&] {
         if (!time.isValid())
             return Error::InvalidParameter;
-        m_iClockOffset = time.toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch();
+        m_pClock->SetTo(time);
         return Error::None;
     });
 }

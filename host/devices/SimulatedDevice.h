@@ -3,6 +3,7 @@
 #include "Sarnic/Device.h"
 #include "host/devices/Abilities.h"
 #include "host/devices/CommandGate.h"
+#include "host/devices/DeviceClock.h"
 #include "host/devices/SimulatedPtzUnit.h"
 #include "host/devices/ThermometryRules.h"
 
@@ -27,10 +28,14 @@ public:
     std::shared_ptr<const CPtzMotion> AddChannel(int iChannel, const CJsonNode& camera);
 
     CCommandGate& Gate() { return m_gate; }
-    void SetClockOffset(qint64 iSeconds);
+    /// What its cameras' pictures, records and searches follow.
+    std::shared_ptr<const CDeviceClock> GetClock() const { return m_pClock; }
+    void SetClockOffset(qint64 iSeconds) { m_pClock->SetOffset(iSeconds); }
     /// Whether `iChannel`, or the device for `Sarnic::NoChannel`, has a document of that name.
     bool HasAbility(const std::string& strName, int iChannel);
     void SetAbility(const std::string& strName, int iChannel, const AbilityAnswer& answer);
+    /// Fixes what a manual thermometry rule reads, in its camera's unit; false without that rule.
+    bool SetThermometryReading(int iChannel, int iRuleID, float fValue);
 
     Result SetAlarmOutput(int iOutputNo, bool bOn, bool bAlarmHostCommand) override;
     Result SetAux(SARNIC_AUX_STATE::Index enumOutput, bool bOn) override;
@@ -70,10 +75,10 @@ private:
     const bool m_bAlarmHost;
     const bool m_bHasAux[SARNIC_AUX_STATE::Count];
     const int m_iTalkChannels;
+    const std::shared_ptr<CDeviceClock> m_pClock;
 
     /// Guards all that follows.
     CCommandGate m_gate;
-    qint64 m_iClockOffset;
     SARNIC_AUX_STATE m_struAux{sizeof(SARNIC_AUX_STATE), {}};
     std::map<int, Channel> m_mapChannels;
     /// By channel; the device's own under `Sarnic::NoChannel`.

@@ -1,6 +1,7 @@
 // What a simulated device does for one of its channels.
 #include "host/devices/SimulatedDevice.h"
 
+#include "host/devices/Temperature.h"
 #include "host/site/JsonNode.h"
 
 using namespace Sarnic;
@@ -27,8 +28,10 @@ std::shared_ptr<const CPtzMotion> CSimulatedDevice::AddChannel(int iChannel,
     Channel channel;
     if (bPtz)
         channel.pPtzUnit = std::make_unique<CSimulatedPtzUnit>(m_gate, iChannel, channel.pMotion);
-    if (camera["thermal"].ToBool(false))
-        channel.thermometry.emplace();
+    if (camera["thermal"].ToBool(false)) {
+        channel.thermometry.emplace(static_cast<std::uint8_t>(
+            camera["temperatureUnit"].ToWord(TemperatureUnits, Sonavi::TemperatureUnit::Celsius)));
+    }
     if (camera["zeroChannel"].ToBool(false))
         channel.zeroZoom = SplitPicture;
     if (camera["fisheye"].Exists())
@@ -119,6 +122,14 @@ Result CSimulatedDevice::DeleteThermometryRule(int iChannel, int iRuleID)
     return m_gate.Command(Request::Thermometry,
                           {{"channel", iChannel}, {"action", "delete"}, {"rule", iRuleID}},
                           With(iChannel, &Channel::thermometry, remove));
+}
+
+bool CSimulatedDevice::SetThermometryReading(int iChannel, int iRuleID, float fValue)
+{
+    const auto lock = m_gate.Lock();
+    const auto it = m_mapChannels.find(iChannel);
+    return it != m_mapChannels.end() && it->second.thermometry
+           && it->second.thermometry->SetReading(iRuleID, fValue);
 }
 
 IPtzUnit* CSimulatedDevice::GetPtzUnit(int iChannel)

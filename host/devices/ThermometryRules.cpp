@@ -1,5 +1,7 @@
 #include "host/devices/ThermometryRules.h"
 
+#include "host/devices/Temperature.h"
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -23,8 +25,9 @@ float GetTemperature(SARNIC_POINT point)
 void MeasureRegion(CThermometryRules::Rule& rule)
 {
     std::vector<float> vcValues(rule.uPointCount);
-    std::transform(rule.struPolygon, rule.struPolygon + rule.uPointCount, vcValues.begin(),
-                   GetTemperature);
+    std::transform(
+        rule.struPolygon, rule.struPolygon + rule.uPointCount, vcValues.begin(),
+        [&](SARNIC_POINT point) { return FromCelsius(GetTemperature(point), rule.byUnit); });
     const auto [itLowest, itHighest] = std::minmax_element(vcValues.begin(), vcValues.end());
     rule.fRegionTemperature = *itHighest;
     rule.fRegionLowest = *itLowest;
@@ -51,7 +54,16 @@ Sarnic::Result CThermometryRules::Set(Rule rule)
 
 Sarnic::Result CThermometryRules::Delete(int iRuleID)
 {
+    m_mapReadings.erase(iRuleID);
     return m_mapRules.erase(iRuleID) > 0 ? Sarnic::Error::None : Sarnic::Error::InvalidParameter;
+}
+
+bool CThermometryRules::SetReading(int iRuleID, float fValue)
+{
+    if (m_mapRules.count(iRuleID) == 0)
+        return false;
+    m_mapReadings[iRuleID] = fValue;
+    return true;
 }
 
 std::vector<CThermometryRules::Rule> CThermometryRules::Measure() const
@@ -59,11 +71,18 @@ std::vector<CThermometryRules::Rule> CThermometryRules::Measure() const
     std::vector<Rule> vcRules;
     for (const auto& entry : m_mapRules) {
         Rule& rule = vcRules.emplace_back(entry.second);
-        rule.byUnit = Rule::Celsius;
-        if (rule.byRuleKind == Rule::Point)
-            rule.fPointTemperature = GetTemperature(rule.struPoint);
-        else
+        rule.byUnit = m_byUnit;
+        const auto itReading = m_mapReadings.find(entry.first);
+        if (itReading != m_mapReadings.end()) {
+            const float fValue = itReading->second;
+            rule.fPointTemperature = rule.fRegionTemperature = fValue;
+            rule.fRegionLowest = rule.fRegionAverage = fValue;
+            rule.fRegionSpread = 0;
+        } else if (rule.byRuleKind == Rule::Point) {
+            rule.fPointTemperature = FromCelsius(GetTemperature(rule.struPoint), m_byUnit);
+        } else {
             MeasureRegion(rule);
+        }
     }
     return vcRules;
 }

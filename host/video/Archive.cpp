@@ -98,10 +98,9 @@ std::time_t ReadLength(const Segment& segment, std::time_t tUsual, const Sonavi:
 
 } // namespace
 
-std::vector<Recording> FindSimulated(std::time_t tBegin, std::time_t tEnd)
+std::vector<Recording> FindSimulated(std::time_t tBegin, std::time_t tEnd, std::time_t tNow)
 {
     std::vector<Recording> vcRecords;
-    const std::time_t tNow = QDateTime::currentSecsSinceEpoch();
     for (std::time_t t = (tNow - Day) / SimulatedLength * SimulatedLength; t < tNow;) {
         const bool bLast = t + SimulatedLength > tNow - Hour;
         Recording record;

@@ -3,7 +3,10 @@
 #include "Sonavi/MediaError.h"
 #include "Sonavi/StopToken.h"
 #include "host/devices/PtzMotion.h"
+#include "host/devices/SimulatedDevice.h"
+#include "host/devices/Temperature.h"
 #include "host/site/Camera.h"
+#include "host/site/Device.h"
 #include "host/site/JsonNode.h"
 #include "host/video/Archive.h"
 
@@ -21,9 +24,6 @@ constexpr Word<int> Storages[] = {{"dvr", FileKind::DvrContinuous},
                                   {"nas", FileKind::NasContinuous},
                                   {"nvr", FileKind::NvrContinuous},
                                   {"cloud", FileKind::Skylume}};
-constexpr Word<int> Units[] = {{"celsius", TemperatureUnit::Celsius},
-                               {"fahrenheit", TemperatureUnit::Fahrenheit},
-                               {"kelvin", TemperatureUnit::Kelvin}};
 constexpr std::chrono::milliseconds PollInterval{20};
 
 /// An address as it stands, and a file by its full path; empty when absent.
@@ -53,7 +53,7 @@ ThermalSensor ReadSensor(const CJsonNode& node)
 {
     ThermalSensor sensor;
     sensor.iRuleCount = node["streamRules"].ToInt(sensor.iRuleCount, 0, ThermometryBlock::MaxRules);
-    sensor.iUnit = node["temperatureUnit"].ToWord(Units, sensor.iUnit);
+    sensor.iUnit = node["temperatureUnit"].ToWord(TemperatureUnits, sensor.iUnit);
     return sensor;
 }
 
@@ -69,7 +69,8 @@ CCameraMedia::CCameraMedia(const CJsonNode& node, const CCamera& camera)
       m_scene(ReadScene(node, camera)),
       m_sensor(ReadSensor(node)),
       m_bRadiometric(node["radiometric"].ToBool(false)),
-      m_pMotion(camera.GetMotion())
+      m_pMotion(camera.GetMotion()),
+      m_pClock(camera.GetDevice().GetSimulation()->GetClock())
 {
     SetName(camera.GetName());
     SetStoredKey(camera.GetStreamKey());
@@ -86,6 +87,18 @@ void CCameraMedia::SetStoredKey(const std::string& strKey)
 void CCameraMedia::Announce(const MediaEvent& event)
 {
     Observers().Notify([&](IMediaObserver& observer) { observer.OnMediaEvent(event); });
+}
+
+Millis CCameraMedia::Now() const
+{
+    return m_pClock->Now();
+}
+
+bool CCameraMedia::AcceptPreviewStart()
+{
+    PreviewRefusal enumOnce = PreviewRefusal::Once;
+    return !m_enumPreviewRefusal.compare_exchange_strong(enumOnce, PreviewRefusal::None)
+           && m_enumPreviewRefusal != PreviewRefusal::Always;
 }
 
 std::string CCameraMedia::GetLiveAddress(bool bSubStream) const
@@ -114,7 +127,7 @@ int CCameraMedia::FindRecordings(std::time_t tBegin, std::time_t tEnd, const CSt
             return MediaCode::SearchFailed;
         vcRecordings = Archive::FindInFolder(m_strRecordings, tBegin, tEnd, stop);
     } else if (m_strSource.empty()) {
-        vcRecordings = Archive::FindSimulated(tBegin, tEnd);
+        vcRecordings = Archive::FindSimulated(tBegin, tEnd, Now() / Second);
     }
     for (Recording& record : vcRecordings) {
         record.iKind = m_iFileKind;
@@ -148,7 +161,7 @@ std::optional<PTZInfo> CCameraMedia::GetPose(Millis time) const
 
 PtzPose CCameraMedia::GetPoseAt(Millis time) const
 {
-    const std::chrono::milliseconds age(QDateTime::currentMSecsSinceEpoch() - time);
+    const std::chrono::milliseconds age(Now() - time);
     return m_pMotion->GetPose(CPtzMotion::Clock::now() - age);
 }
 

@@ -11,6 +11,7 @@
 namespace Host {
 
 class CCamera;
+class CDeviceClock;
 class CJsonNode;
 class CPtzMotion;
 
@@ -19,6 +20,8 @@ class CPtzMotion;
 class CCameraMedia final : public Sonavi::ICameraMedia
 {
 public:
+    enum class PreviewRefusal { None, Once, Always };
+
     struct SearchBehaviour
     {
         bool bFailing = false;
@@ -33,12 +36,15 @@ public:
     void SetStoredKey(const std::string& strKey);
     void SetOnline(bool bOnline) { m_bOnline = bOnline; }
     void SetSearchBehaviour(const SearchBehaviour& behaviour) { m_search.Set(behaviour); }
+    void RefusePreview(PreviewRefusal enumRefusal) { m_enumPreviewRefusal = enumRefusal; }
     /// Only a thermal camera sees it.
     void SetFire(bool bFire) { m_bFire = bFire; }
     void Announce(const Sonavi::MediaEvent& event);
 
     bool IsOnline() const override { return m_bOnline; }
     KeyState GetKeyState() const override { return m_enumKeyState; }
+    Sonavi::Millis Now() const override;
+    bool AcceptPreviewStart() override;
     std::string GetLiveAddress(bool bSubStream) const override;
     QImage DrawScene(Sonavi::Millis time, bool bSubStream) const override;
     int FindRecordings(std::time_t tBegin, std::time_t tEnd, const Sonavi::CStopToken& stop,
@@ -60,12 +66,14 @@ private:
     const ThermalSensor m_sensor;
     const bool m_bRadiometric;
     const std::shared_ptr<const CPtzMotion> m_pMotion;
+    const std::shared_ptr<const CDeviceClock> m_pClock;
 
     CGuarded<QString> m_name;
     CGuarded<SearchBehaviour> m_search;
     std::atomic<KeyState> m_enumKeyState;
     std::atomic<bool> m_bOnline = true;
     std::atomic<bool> m_bFire = false;
+    std::atomic<PreviewRefusal> m_enumPreviewRefusal = PreviewRefusal::None;
 };
 
 } // namespace Host

@@ -1,5 +1,7 @@
 #include "host/video/ThermalSensor.h"
 
+#include "host/devices/Temperature.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,13 +16,6 @@ using Point = ThermometryRule::Point;
 constexpr QRectF FireFrame{0.7, 0.3, 0.1, 0.16};
 constexpr double FireCelsius = 412;
 constexpr int FireMetres = 65;
-
-float ToUnit(double dCelsius, int iUnit)
-{
-    if (iUnit == TemperatureUnit::Fahrenheit)
-        return static_cast<float>(dCelsius * 1.8 + 32);
-    return static_cast<float>(iUnit == TemperatureUnit::Kelvin ? dCelsius + 273.15 : dCelsius);
-}
 
 std::vector<Point> MakeBox(int x, int y, int iWidth, int iHeight)
 {
@@ -65,7 +60,7 @@ ThermalReading ThermalSensor::Read(Millis time, bool bFire) const
         rule.fDifference = rule.fMax - rule.fMin;
     }
     if (bFire)
-        reading.fire = FirePoint{FireFrame, ToUnit(FireCelsius, iUnit), FireMetres};
+        reading.fire = FirePoint{FireFrame, FromCelsius(FireCelsius, iUnit), FireMetres};
     return reading;
 }
 
@@ -73,7 +68,7 @@ float ThermalSensor::Measure(Millis time, const QPointF& pt) const
 {
     // Cold sky above warm ground, with a slow swell that runs across the picture.
     const double dSwell = std::sin(static_cast<double>(time) / (8 * Second) + 6 * pt.x());
-    return ToUnit(12 + 24 * pt.y() + 1.5 * dSwell, iUnit);
+    return FromCelsius(12 + 24 * pt.y() + 1.5 * dSwell, iUnit);
 }
 
 } // namespace Host

@@ -34,6 +34,7 @@ constexpr int DiskFull = 12;
 constexpr int NoRecords = 13;
 constexpr int SearchFailed = 14;
 constexpr int SpeedLimit = 15;
+constexpr int Refused = 16;
 } // namespace MediaCode
 
 /// The codes of `Module::CloudPtz`.

@@ -2,6 +2,7 @@
 
 #include "Sonavi/MediaError.h"
 #include "Sonavi/Recorder.h"
+#include "Sonavi/Report.h"
 #include "Sonavi/Screen.h"
 #include "Strativa/SystemStatusMonitor.h"
 
@@ -38,6 +39,11 @@ bool CBasePreview::Start(QWidget* pWindow, const ovraclient::CameraStruct& struC
 {
     if (!pWindow || !pMedia)
         return Fail(MediaCode::InvalidParameter);
+    if (!pMedia->AcceptPreviewStart()) {
+        ReportCommand(struCamera, "start-preview",
+                      {{"stream", iStreamType}, {"error", MediaCode::Refused}});
+        return Fail(MediaCode::Refused);
+    }
     StopPreview();
 
     OpenScreen(*pWindow, struCamera, pMedia);

@@ -122,8 +122,7 @@ private:
         CPacer pacer;
         for (Millis time = 0; m_link.SleepUntil(pacer.GetDueTime(time, true)) && MayPlay();
              time += FrameInterval) {
-            const QImage image =
-                m_media.DrawScene(QDateTime::currentMSecsSinceEpoch(), m_bSubStream);
+            const QImage image = m_media.DrawScene(m_media.Now(), m_bSubStream);
             Present(Frame::FromImage(image, 0));
         }
     }

@@ -64,6 +64,12 @@ public:
 
     virtual bool IsOnline() const = 0;
     virtual KeyState GetKeyState() const = 0;
+    /// The time on the camera's own clock, which need not be ours: its scene shows it, and its
+    /// records and the times of the other calls follow it.
+    virtual Millis Now() const = 0;
+    /// Whether the preview engine may start showing the camera. A refusal of one start is used up
+    /// by answering false.
+    virtual bool AcceptPreviewStart() = 0;
     /// A file or anything else that FFmpeg opens; empty when the live picture is the scene. It may
     /// hold a login: never log or show it.
     virtual std::string GetLiveAddress(bool bSubStream) const = 0;

@@ -50,6 +50,7 @@ constexpr ErrorText ErrorTexts[] = {
     {Module::Media, MediaCode::NoRecords, "No record file was found."},
     {Module::Media, MediaCode::SearchFailed, "The records could not be read."},
     {Module::Media, MediaCode::SpeedLimit, "The speed limit is reached."},
+    {Module::Media, MediaCode::Refused, "The video engine refused to start."},
     {Module::CloudPtz, CloudPtzCode::NotSupported, "A cloud camera does not support this."},
     {Module::Cloud, CloudCode::StreamKeyNeeded, "The stream key is missing or wrong."},
 };

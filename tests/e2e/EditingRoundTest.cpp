@@ -15,6 +15,15 @@ CMapPageDriver PageOf(CHostFixture& host)
     return CMapPageDriver(host.Find<QWidget>("CElectronicMapClass"));
 }
 
+/// A plain floor plan in the host's folder; empty when it cannot be written.
+QString SavePlan(CHostFixture& host)
+{
+    const QString strPlan = host.Path("plan.png");
+    QImage plan(900, 600, QImage::Format_RGB32);
+    plan.fill(Qt::darkGray);
+    return plan.save(strPlan) ? strPlan : QString();
+}
+
 } // namespace
 
 class EditingRoundTest : public QObject
@@ -22,13 +31,31 @@ class EditingRoundTest : public QObject
     Q_OBJECT
 
 private slots:
+    void aLockedDatabaseRefusesChangesAndTheOperatorIsTold()
+    {
+        CHostFixture host;
+        const QString strPlan = SavePlan(host);
+        QVERIFY(!strPlan.isEmpty());
+        CMapPageDriver page = PageOf(host);
+        page.ClickRow("Warehouse");
+
+        host.Run("database locked");
+        page.Press("m_pBtnAddMap", EnterMap("Warehouse plan", strPlan));
+        QTRY_COMPARE(Journal::Messages(), QStringList{"Create emap failed."});
+        QVERIFY(!page.Row("Warehouse plan").isValid() && Journal::LogTypes().isEmpty());
+
+        host.Run("database normal");
+        page.Press("m_pBtnAddMap", EnterMap("Warehouse plan", strPlan));
+        QTRY_VERIFY(page.Row("Warehouse plan").isValid());
+        host.Restart();
+        QVERIFY(PageOf(host).Row("Warehouse plan").isValid());
+    }
+
     void editsSurviveARestart()
     {
         CHostFixture host;
-        const QString strPlan = host.Path("plan.png");
-        QImage plan(900, 600, QImage::Format_RGB32);
-        plan.fill(Qt::darkGray);
-        QVERIFY(plan.save(strPlan));
+        const QString strPlan = SavePlan(host);
+        QVERIFY(!strPlan.isEmpty());
 
         CMapPageDriver page = PageOf(host);
         for (const QString strGroup : {"Warehouse", "Office"}) {

@@ -14,6 +14,8 @@ inline QString Running()
     for (const QJsonObject& record : Journal::Records("engine")) {
         const QString strCommand = record["command"].toString();
         const QString strLive = QString::number(record["camera"].toInt());
+        if (record.contains("error"))
+            continue;
         if (strCommand == "start-preview")
             listRunning << strLive;
         else if (strCommand == "stop-preview")

@@ -8,7 +8,12 @@ class CPlayWindowPlaybackTest : public QObject
 {
     Q_OBJECT
 
-    static QDateTime AnHourAgo() { return QDateTime::currentDateTime().addSecs(-3600); }
+    /// The recorder's clock is two hours behind ours (CellSite), and its records follow it.
+    static constexpr qint64 RecorderAhead = -7200;
+    static QDateTime AnHourAgo()
+    {
+        return QDateTime::currentDateTime().addSecs(RecorderAhead - 3600);
+    }
 
     /// Where the engine was last told to play from.
     static qint64 PlayedFrom()
@@ -22,7 +27,7 @@ private slots:
         CellRig rig;
         QVERIFY(rig.Show(Cam::Gate));
         QSignalSpy changed(rig.pCell, &Cell::SignalPlayTypeChanged);
-        const qint64 tDevice = QDateTime::currentSecsSinceEpoch() - 7200;
+        const qint64 tDevice = QDateTime::currentSecsSinceEpoch() + RecorderAhead;
         QVERIFY(rig.Pick("10min"));
         QVERIFY(!rig.pCell->IsPlaybackShown());
         VIDEO_VERIFY(rig.pCell->IsPlaybackShown() && rig.HasPicture());
@@ -39,6 +44,21 @@ private slots:
         QVERIFY(rig.Pick("3min"));
         VIDEO_VERIFY(rig.pCell->IsPlaybackShown());
         QCOMPARE(PlayedFrom(), rig.tCurrent - 180);
+    }
+
+    void ADeviceAheadOfUsPlaysBackItsOwnPast()
+    {
+        constexpr qint64 Day = 86400;
+        CellRig rig;
+        rig.site.Run("clock 1 " + QString::number(Day));
+        QVERIFY(rig.Show(Cam::Gate));
+        const qint64 tDevice = QDateTime::currentSecsSinceEpoch() + Day;
+        QVERIFY(rig.Pick("3min"));
+        VIDEO_VERIFY(rig.pCell->IsPlaybackShown() && rig.HasPicture());
+        QVERIFY(PlayedFrom() >= tDevice - 180 && PlayedFrom() <= tDevice - 170);
+        const QJsonObject search = CellRig::Sent("search-records").value(0);
+        QCOMPARE(search["end"].toVariant().toLongLong() - search["begin"].toVariant().toLongLong(),
+                 Day);
     }
 
     void EndingAnAlarmPlaybackStartsNoLiveView_data()

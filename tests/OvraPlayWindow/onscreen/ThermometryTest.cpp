@@ -2,6 +2,7 @@
 #include "OvraPlayWindow/controller/Thermometry/PlaybackThermometricData.h"
 #include "OvraPlayWindow/controller/Thermometry/RuleShape.h"
 #include "OvraPlayWindow/controller/Thermometry/TemperatureTip.h"
+#include "OvraPlayWindow/ui/PTZ/OnScreen/ThermometryRuleOverlay.h"
 #include "support/EngineRig.h"
 
 #include <QtTest>
@@ -204,6 +205,61 @@ private slots:
         site.Run("refuse 1");
         QVERIFY(!data.StartManualThermometry(pCamera) && !data.IsStarted());
         QCOMPARE(data.LastError(), Sarnic::Error::Refused);
+    }
+
+    void ManualRulesReadInTheCamerasUnit_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("iCode");
+        QTest::addColumn<float>("fLowest");
+        QTest::addColumn<float>("fHighest");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("celsius") << "celsius" << int(Rule::Celsius) << 36.F << 40.F << "-4.2"
+                                 << "-4.2degreeC";
+        QTest::newRow("fahrenheit")
+            << "fahrenheit" << int(Rule::Fahrenheit) << 96.8F << 104.F << "97.9"
+            << "97.9degreeF";
+        QTest::newRow("kelvin") << "kelvin" << int(Rule::Kelvin) << 309.F << 314.F << "36.6"
+                                << "36.6K";
+    }
+
+    void ManualRulesReadInTheCamerasUnit()
+    {
+        QFETCH(QString, unit);
+        QFETCH(int, iCode);
+        QFETCH(float, fLowest);
+        QFETCH(float, fHighest);
+        QFETCH(QString, reading);
+        QFETCH(QString, label);
+        Test::CSiteFixture site(
+            Test::Video::SiteWithCamera({{"thermal", true}, {"temperatureUnit", unit}}));
+        ovraclient::ICamera* pCamera = site.Groups()->GetCamera(1);
+        ManualRules rules;
+        std::vector<Rule> vcRules;
+        connect(&rules.data, &CLiveManualThermometryData::SignalManualThermometryData,
+                [&](const std::vector<Rule>& vcBatch) { vcRules = vcBatch; });
+        QVERIFY(rules.data.StartManualThermometry(pCamera));
+        QVERIFY(rules.data.ManualTherData(320, 200, 0, 0, CLiveManualThermometryData::PointDrawn,
+                                          pCamera));
+        VIDEO_COMPARE(rules.iCount, 1);
+        const Rule measured = vcRules.at(0);
+        QCOMPARE(int(measured.byUnit), iCode);
+        QVERIFY2(measured.fPointTemperature >= fLowest && measured.fPointTemperature <= fHighest,
+                 qPrintable(QString::number(measured.fPointTemperature)));
+
+        QVERIFY_EXCEPTION_THROWN(site.Run("reading 1 2 " + reading), Host::CInputError);
+        site.Run(QString("reading 1 %1 %2").arg(measured.byRuleID).arg(reading));
+        VIDEO_VERIFY(vcRules.size() == 1 && vcRules[0].fPointTemperature == reading.toFloat());
+        CThermometryRuleOverlay overlay;
+        overlay.SetRules(vcRules, {641, 400});
+        QStringList listLabels;
+        for (const Sonavi::Sharp& shape : overlay.MakeShapes()) {
+            if (shape.bText)
+                listLabels << shape.strText;
+        }
+        QCOMPARE(listLabels, QStringList{label});
+        rules.data.StopManualThermometry();
     }
 };
 

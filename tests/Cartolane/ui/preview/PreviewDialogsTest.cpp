@@ -282,6 +282,32 @@ private slots:
         QVERIFY(dialog.SetPreviewCamera(1));
         QCOMPARE(Video::Running(), "1");
     }
+
+    void aRefusedStartIsToldAndTheNextOneTried()
+    {
+        CSiteFixture site;
+        CEmapPreviewDlg preview;
+        preview.show();
+        const QString strFailure = "Gate starts preview failed. The video engine refused to start.";
+        site.Run("refuse-preview 1 always");
+        QVERIFY(!preview.StartPreview(1) && !preview.StartPreview(1));
+        QCOMPARE(Journal::Messages(), QStringList({strFailure, strFailure}));
+        QCOMPARE(Journal::Records("engine", {{"error", 16}}).size(), 2);
+        site.Run("refuse-preview 1 off");
+        QVERIFY(preview.StartPreview(1) && Video::WaitUntilMoving(preview));
+        preview.close();
+
+        Journal::Clear();
+        CDoorProperty door;
+        door.show();
+        site.Run("refuse-preview 1 once");
+        QVERIFY(!door.SetPreviewCamera(1));
+        QCOMPARE(Journal::Messages(), QStringList{strFailure});
+        door.GetCloseBtn()->click();
+        door.show();
+        QVERIFY(door.SetPreviewCamera(1));
+        QTRY_COMPARE(Video::Running(), "1");
+    }
 };
 
 QTEST_MAIN(PreviewDialogsTest)
