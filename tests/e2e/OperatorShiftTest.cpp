@@ -25,12 +25,22 @@ constexpr int Dock = 4;
 constexpr int Office = 1;
 constexpr int PlaybackLeadSeconds = 30;
 
+/// Our X server has no window manager, so no window gets the focus unless it is asked for. A menu
+/// opened from a window without it takes the focus with its grab, and gives it to nobody when it
+/// closes; X tells of that late, and if the news comes while the next menu is open, the application
+/// counts as left and Qt closes that menu before it is answered. The operator's click gives the
+/// window the focus first, and the menu gives it back.
 void PickFromMenu(QWidget* pWidget, const QPoint& pt, const QString& strAction)
 {
+    QWidget* pWindow = pWidget->window();
+    pWindow->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), pWindow);
+
     const CModalAnswer answer(PickAction(strAction));
     QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pWidget->mapToGlobal(pt));
     QApplication::sendEvent(pWidget, &event);
     QTRY_VERIFY2(answer.WasAsked(), qPrintable(strAction));
+    QTRY_COMPARE(QApplication::activeWindow(), pWindow);
 }
 
 } // namespace
