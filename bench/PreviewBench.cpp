@@ -28,7 +28,8 @@ constexpr int FrameRate = 25;
 constexpr int ClipSeconds = 10;
 constexpr int Previews = CEMapPreviewMgr::MaxDialogs;
 constexpr double Median = 0.5;
-/// As many as our live decoder has; one is no faster to the first picture, and more are slower.
+/// As many as our live decoder has, so that both pay alike for the decoder's threads: one thread
+/// would reach the first picture sooner, and more would be slower still.
 constexpr int FloorThreads = 2;
 
 void RunEventsFor(std::chrono::milliseconds span)
