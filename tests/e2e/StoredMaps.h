@@ -87,10 +87,12 @@ inline QStringList CanvasDifferences(const CMapPageDriver& page, int iGroupID)
                                strRow.section('|', 1, 1).toInt());
         const QString strName = strRow.section('|', 2);
         const auto it = std::find_if(listItems.begin(), listItems.end(), [&](QGraphicsItem* pItem) {
-            // An item's centre is kept on the picture.
+            // An item's centre is kept on the picture. Its frame runs from its corner to the
+            // far corner of its shape: the alarm pictures may hang below it.
             const QGraphicsItem* pMap = pItem->parentItem();
-            const QRectF room =
-                pMap->boundingRect().translated(-pItem->boundingRect().center() / pMap->scale());
+            const QPointF ptCentre =
+                QRectF(QPointF(), pItem->shape().boundingRect().bottomRight()).center();
+            const QRectF room = pMap->boundingRect().translated(-ptCentre / pMap->scale());
             return (pItem->toolTip() == strName
                     || pItem->toolTip() == Qt::convertFromPlainText(strName))
                    && pItem->pos()
