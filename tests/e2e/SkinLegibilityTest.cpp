@@ -102,15 +102,19 @@ CModalAnswer::Handler CheckAndClose(const QString& strWhat)
     };
 }
 
-/// Checks a window on every page of its tab widgets.
+/// Checks a window on every page of its tab widgets, and leaves each on the page it showed.
 void ExpectLegibleTabs(QWidget& window, const QString& strWhat)
 {
     ExpectLegible(window, strWhat);
     for (QTabWidget* pTabs : window.findChildren<QTabWidget*>()) {
-        for (int iTab = 1; pTabs->isVisible() && iTab < pTabs->count(); ++iTab) {
+        const int iShown = pTabs->currentIndex();
+        for (int iTab = 0; pTabs->isVisible() && iTab < pTabs->count(); ++iTab) {
+            if (iTab == iShown)
+                continue;
             pTabs->setCurrentIndex(iTab);
             ExpectLegible(window, strWhat + " > " + pTabs->tabText(iTab));
         }
+        pTabs->setCurrentIndex(iShown);
     }
 }
 
@@ -158,6 +162,13 @@ public:
         return QTest::qWaitFor([this] { return Cell()->IsPlaybackShown(); }, Video::Patience)
                && Video::WaitUntilMoving(*Cell());
     }
+    /// Checks the cell's menu with its sub-menus.
+    void CheckMenu(const QString& strWhat) const
+    {
+        const CModalAnswer menu(CheckAndClose(strWhat));
+        emit Cell()->customContextMenuRequested({});
+        QVERIFY2(menu.WasAsked(), qPrintable(strWhat));
+    }
     /// Picks the action from the cell's menu, and has the answers that follow deal with what
     /// opens.
     void Pick(const QString& strAction, const QList<CModalAnswer::Handler>& listThen = {}) const
@@ -189,7 +200,7 @@ const QMap<QString, WorkbenchVisit>& WorkbenchVisits()
              auto* pKinds = bench.Find<QComboBox>("m_pKindBox");
              for (int iKind = 0; iKind < pKinds->count(); ++iKind) {
                  pKinds->setCurrentIndex(iKind);
-                 ExpectLegible(bench.Window(), pKinds->itemText(iKind));
+                 ExpectLegibleTabs(bench.Window(), pKinds->itemText(iKind));
              }
              bench.Find<QAbstractButton>("m_pBtnFloat")->click();
              QWidget* pFloating = nullptr;
@@ -221,9 +232,7 @@ const QMap<QString, WorkbenchVisit>& WorkbenchVisits()
         {"live-view menu and its dialogs",
          [](const CSkinnedWorkbench& bench) {
              QVERIFY(bench.Show("Main gate"));
-             const CModalAnswer menu(CheckAndClose("live-view menu"));
-             emit bench.Cell()->customContextMenuRequested({});
-             QVERIFY(menu.WasAsked());
+             bench.CheckMenu("live-view menu");
              bench.Pick("Custom Snapshot", {CheckAndClose("custom snapshot")});
              bench.Pick("Linkage Access Point", {CheckAndClose("linkage access point")});
              bench.Pick("Email Snapshot",
@@ -236,9 +245,7 @@ const QMap<QString, WorkbenchVisit>& WorkbenchVisits()
         {"playback menu and tags",
          [](const CSkinnedWorkbench& bench) {
              QVERIFY(bench.PlayBack("Loading docks"));
-             const CModalAnswer menu(CheckAndClose("playback menu"));
-             emit bench.Cell()->customContextMenuRequested({});
-             QVERIFY(menu.WasAsked());
+             bench.CheckMenu("playback menu");
              bench.Pick("Custom Add Tag", {CheckAndClose("custom tag")});
              bench.Pick("Quick Add Tag");
              bench.Pick("Edit Tag");
