@@ -1,14 +1,20 @@
 #include "support/Legibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStyle>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -76,6 +82,9 @@ QRect TextRect(const QWidget& widget)
                            pLabel->text())
             .intersected(widget.rect());
     }
+    if (const auto* pTool = qobject_cast<const QToolButton*>(&widget);
+        pTool && pTool->toolButtonStyle() == Qt::ToolButtonIconOnly && !pTool->icon().isNull())
+        return {};
     if (const auto* pButton = qobject_cast<const QAbstractButton*>(&widget))
         return pButton->text().isEmpty() ? QRect() : widget.rect();
     if (const auto* pEdit = qobject_cast<const QLineEdit*>(&widget))
@@ -100,6 +109,61 @@ bool IsEditableField(const QWidget& widget)
     if (const auto* pCombo = qobject_cast<const QComboBox*>(&widget))
         return pCombo->isEditable();
     return qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr;
+}
+
+/// The rects of `widget`, in its own coordinates, where it draws texts that are not widgets of
+/// their own: the cells of a view, the tabs of a bar, the page of a text box. Each with its text.
+QList<QPair<QRect, QString>> ItemTexts(const QWidget& widget)
+{
+    QList<QPair<QRect, QString>> listItems;
+    if (const auto* pHeader = qobject_cast<const QHeaderView*>(&widget)) {
+        const QPoint ptPort = pHeader->viewport()->mapTo(&widget, QPoint());
+        for (int iSection = 0; pHeader->model() && iSection < pHeader->count(); ++iSection) {
+            const QString strText =
+                pHeader->model()->headerData(iSection, pHeader->orientation()).toString();
+            if (pHeader->isSectionHidden(iSection) || strText.isEmpty())
+                continue;
+            const int iStart = pHeader->sectionViewportPosition(iSection);
+            const int iSize = pHeader->sectionSize(iSection);
+            const QRect rect = pHeader->orientation() == Qt::Horizontal
+                                   ? QRect(iStart, 0, iSize, pHeader->height())
+                                   : QRect(0, iStart, pHeader->width(), iSize);
+            listItems << qMakePair(rect.translated(ptPort), strText);
+        }
+    } else if (const auto* pView = qobject_cast<const QAbstractItemView*>(&widget)) {
+        const QAbstractItemModel* pModel = pView->model();
+        const QRect rectPort = pView->viewport()->rect();
+        const QPoint ptPort = pView->viewport()->mapTo(&widget, QPoint());
+        // Rows below the first ones that show are looked at as far as the view reaches.
+        QList<QModelIndex> listParents{pView->rootIndex()};
+        while (pModel && !listParents.isEmpty()) {
+            const QModelIndex parent = listParents.takeFirst();
+            for (int iRow = 0; iRow < pModel->rowCount(parent); ++iRow) {
+                for (int iColumn = 0; iColumn < pModel->columnCount(parent); ++iColumn) {
+                    const QModelIndex index = pModel->index(iRow, iColumn, parent);
+                    const QRect rect = pView->visualRect(index) & rectPort;
+                    if (rect.isEmpty())
+                        continue;
+                    if (iColumn == 0 && pModel->hasChildren(index))
+                        listParents << index;
+                    if (const QString strText = index.data().toString(); !strText.isEmpty())
+                        listItems << qMakePair(rect.translated(ptPort), strText);
+                }
+            }
+        }
+    } else if (const auto* pBar = qobject_cast<const QTabBar*>(&widget)) {
+        for (int iTab = 0; iTab < pBar->count(); ++iTab) {
+            if (pBar->isTabVisible(iTab) && !pBar->tabText(iTab).isEmpty())
+                listItems << qMakePair(pBar->tabRect(iTab), pBar->tabText(iTab));
+        }
+    } else if (const auto* pText = qobject_cast<const QPlainTextEdit*>(&widget)) {
+        if (!pText->toPlainText().isEmpty())
+            listItems << qMakePair(pText->viewport()->geometry(), pText->toPlainText());
+    } else if (const auto* pRich = qobject_cast<const QTextEdit*>(&widget)) {
+        if (!pRich->toPlainText().isEmpty())
+            listItems << qMakePair(pRich->viewport()->geometry(), pRich->toPlainText());
+    }
+    return listItems;
 }
 
 QString Describe(const QWidget& widget)
@@ -143,6 +207,15 @@ QStringList IllegibleWidgets(QWidget& window)
             const QColor ground = MostCommon(shot, rectText);
             if (HighestContrast(shot, rectText, ground, false) < MinimumTextContrast)
                 listFound << Describe(*pWidget) + " has unreadable text";
+        }
+        for (const auto& [rectItem, strText] : ItemTexts(*pWidget)) {
+            const QRect rectText = rectItem.translated(ptOrigin) & rectShown;
+            if (!rectText.isEmpty()
+                && HighestContrast(shot, rectText, MostCommon(shot, rectText), false)
+                       < MinimumTextContrast)
+                listFound << QString("%1 %2 \"%3\" has unreadable text")
+                                 .arg(pWidget->metaObject()->className(), pWidget->objectName(),
+                                      strText.left(40));
         }
         if (IsEditableField(*pWidget)) {
             const QRect rectField = pWidget->rect().translated(ptOrigin);
