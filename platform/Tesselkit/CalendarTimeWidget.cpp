@@ -36,6 +36,12 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget* parent, Qt::WindowFlags flags)
     connect(m_pCalendar, &QCalendarWidget::activated, this, &CCalendarTimeWidget::OnConfirm);
 }
 
+void CCalendarTimeWidget::SetDateTime(const QDateTime& moment)
+{
+    m_pCalendar->setSelectedDate(moment.date());
+    m_pTimeEdit->setTime(moment.time());
+}
+
 void CCalendarTimeWidget::OnConfirm()
 {
     m_pTimeEdit->interpretText();

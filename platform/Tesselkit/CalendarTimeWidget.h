@@ -16,6 +16,9 @@ class CCalendarTimeWidget : public QWidget
 public:
     explicit CCalendarTimeWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
+    /// Shows the moment, to the second, for the operator to confirm or change.
+    void SetDateTime(const QDateTime& moment);
+
 signals:
     /// The operator confirmed a moment. Not emitted while it is being put together.
     void SignalDateChanged(const QDateTime& moment);

@@ -89,6 +89,58 @@ private slots:
         QCOMPARE(Moves(), QStringList());
     }
 
+    /// A stop that no press of ours asked for would halt a patrol or another operator's move.
+    void AReleaseStopsOnlyTheMoveThatItsPressStarted()
+    {
+        using Bar = OvraPlayWindow::CStreamPlayStateBarSupportTimeSlider;
+        const auto onBar = [](CellRig& rig, bool bOnControl) {
+            const QWidget* pBar = rig.pCell->findChild<Bar*>();
+            const QRect rcBar = pBar->geometry();
+            for (int x = rcBar.right() - 1; x > rcBar.left(); --x) {
+                const QPoint pt(x, rcBar.center().y());
+                const bool bControl = qobject_cast<const QAbstractButton*>(
+                    pBar->childAt(pBar->mapFrom(rig.pCell, pt)));
+                if (bControl == bOnControl)
+                    return pt;
+            }
+            return QPoint();
+        };
+        const struct
+        {
+            const char* pName;
+            std::function<QPoint(CellRig&)> press;
+            QStringList listMoves;
+        } cases[] = {
+            {"on the video", [](CellRig&) { return LeftZone; }, {"1: 23 start", "1: 21 stop"}},
+            {"beside the picture, on its edge",
+             [](CellRig&) { return QPoint(200, 5); },
+             {"1: 21 start", "1: 21 stop"}},
+            {"on a control of the bar", [&](CellRig& rig) { return onBar(rig, true); }, {}},
+            {"on the empty bar", [&](CellRig& rig) { return onBar(rig, false); }, {}},
+            {"in the idle cell beside",
+             [](CellRig&) { return QPoint(CellRig::CellSize.width() + 30, 150); },
+             {}},
+        };
+        for (const auto& which : cases) {
+            CellRig rig;
+            rig.pCell->SetDisplayScale(Cell::DisplayScale::Ratio16To9);
+            QVERIFY(rig.Start(Cam::Gate));
+            rig.Item(Action::WindowPtz)->trigger();
+            rig.Hover(QEvent::Enter);
+            const QPoint pt = which.press(rig);
+            QVERIFY2(!pt.isNull(), which.pName);
+            QTest::mousePress(rig.window.windowHandle(), Qt::LeftButton, {}, pt);
+            QTest::mouseMove(rig.window.windowHandle(), pt + QPoint(0, 1));
+            QTest::mouseRelease(rig.window.windowHandle(), Qt::LeftButton, {}, pt + QPoint(0, 1));
+            // A release whose press went elsewhere, as when a double click opens the cell.
+            QTest::mouseRelease(rig.pCell, Qt::LeftButton, {}, LeftZone);
+            // The other tests expect the pointer to rest there.
+            QTest::mouseMove(rig.window.windowHandle(), Centre);
+            QVERIFY2(Moves() == which.listMoves,
+                     qPrintable(which.pName + (": " + Moves().join(", "))));
+        }
+    }
+
     void AHeldMoveEndsWhateverHappens()
     {
         const std::function<void(CellRig&)> events[] = {

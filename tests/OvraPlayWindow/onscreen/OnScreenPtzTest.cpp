@@ -101,6 +101,7 @@ private slots:
         row("off", Mode::Off, {{10, 10}, {50, 50}}, "");
         row("corner", Mode::WindowPtz, {{132, 99}}, "ptz 17 0 0, ptz 10 1 0");
         row("centre", Mode::WindowPtz, {{133, 100}, {266, 200}}, "ptz 9 0 0");
+        row("pressed under the bar", Mode::WindowPtz, {{50, 280}, {50, 150}}, "");
         row("turn and leave", Mode::WindowPtz, {{267, 200}, {900, 900}},
             "ptz 12 0 0, ptz 13 0 0, ptz 10 1 0");
         row("zoom", Mode::EZoom, {{100, 75}, {300, 150}}, "zoom 0.25 0.25 0.75 0.5");

@@ -1,4 +1,5 @@
 #include "OvraPlayWindow/controller/Common/SnapshotDialogs.h"
+#include "OvraPlayWindow/ui/Menu/PrecisePositionMenuWidget.h"
 #include "OvraPlayWindow/ui/Playback/SyncPlaybackCoordinator.h"
 #include "PaneRig.h"
 #include "Strativa/SendEmailDlg.h"
@@ -7,6 +8,7 @@
 #include "support/ModalAnswer.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace OvraPlayWindow;
@@ -69,6 +71,26 @@ private slots:
         rig.Choose(Choice::SequencePlay);
         VIDEO_VERIFY(rig.pController->GetOSDTime() > 0);
         QVERIFY(rig.pController->GetOSDTime() < rig.tPlay);
+    }
+
+    void ThePrecisePositionOpensAtThePlayingMomentAndClosesTheMenu()
+    {
+        PaneRig rig;
+        QVERIFY(rig.Play());
+        auto* pCalendar = rig.menu.findChild<CPrecisePositionMenuWidget*>();
+        QSignalSpy chosen(&rig.menu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered);
+        rig.menu.popup({});
+        const time_t tPlaying = rig.pController->GetOSDTime();
+        pCalendar->popup({});
+        pCalendar->findChild<QPushButton*>("m_pConfirmBtn")->click();
+
+        QCOMPARE(chosen.size(), 1);
+        const auto param = chosen[0][0].value<PlaybackMenuParam>();
+        QCOMPARE(param.uiType, Choice::PrecisePosition);
+        QVERIFY2(std::abs(param.dtPrecisePosition.toSecsSinceEpoch() - tPlaying) <= 2,
+                 qPrintable(param.dtPrecisePosition.toString()));
+        QVERIFY(rig.menu.isHidden() && pCalendar->isHidden());
+        QVERIFY(std::abs(time_t(rig.Last("seek", "to").toDouble()) - tPlaying) <= 2);
     }
 
     void DirectionAndConversionGoOnFromTheSameMoment()

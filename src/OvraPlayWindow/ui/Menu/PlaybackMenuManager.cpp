@@ -3,6 +3,7 @@
 #include "OvraPlayWindow/controller/Playback/PlaybackAbilityStruct.h"
 #include "OvraPlayWindow/ui/Menu/ActionLook.h"
 #include "OvraPlayWindow/ui/Menu/ConvertPlaybackMenuWidget.h"
+#include "OvraPlayWindow/ui/Menu/PrecisePositionMenuWidget.h"
 #include "Tesselkit/Action.h"
 
 #include <QCursor>
@@ -141,6 +142,12 @@ void CPlaybackMenuManager::SetConvertAbility(const PlaybackAbilityStruct& struAb
         m_pConvertWidget->SetConvertResolutions(struAbility.vecConvertResolutions);
 }
 
+void CPlaybackMenuManager::SetPlayingMoment(const QDateTime& dtPlaying)
+{
+    if (m_pCalendar && dtPlaying.isValid())
+        m_pCalendar->SetDateTime(dtPlaying);
+}
+
 void CPlaybackMenuManager::OnPopupMenu()
 {
     ShowMenu(QCursor::pos());
@@ -156,14 +163,20 @@ void CPlaybackMenuManager::OnActionTriggered(QAction* pAction)
 
 void CPlaybackMenuManager::OnPrecisePosition(const QDateTime& dtPrecisePosition)
 {
+    CloseWith(m_pCalendar);
     emit SignalPlaybackMenuTriggered({Type::PrecisePosition, dtPrecisePosition});
 }
 
 void CPlaybackMenuManager::OnStartConvertPlayback(int iResolution, int iBitRate, int iFrameRate)
 {
-    m_pConvertWidget->hide();
-    hide();
+    CloseWith(m_pConvertWidget);
     emit SignalPlaybackMenuTriggered({Type::ConvertPlay, {}, iResolution, iBitRate, iFrameRate});
+}
+
+void CPlaybackMenuManager::CloseWith(QMenu* pForm)
+{
+    pForm->hide();
+    hide();
 }
 
 } // namespace OvraPlayWindow

@@ -9,6 +9,7 @@
 namespace OvraPlayWindow {
 
 class CConvertPlaybackMenuWidget;
+class CPrecisePositionMenuWidget;
 struct PlaybackAbilityStruct;
 
 /// The right-click menu of a play window in playback, and the actions that its tool bar shares. It
@@ -46,6 +47,9 @@ public:
 
     /// Lets the convert form offer what the device can do, if it can convert at all.
     void SetConvertAbility(const PlaybackAbilityStruct& struAbility);
+    /// The moment at which the precise-position calendar opens; see
+    /// `SignalPrecisePositionAboutToShow`.
+    void SetPlayingMoment(const QDateTime& dtPlaying);
 
 public slots:
     void OnPopupMenu();
@@ -53,11 +57,16 @@ public slots:
 signals:
     void
     SignalPlaybackMenuTriggered(const OvraPlayWindow::PlaybackMenuParam& struPlaybackMenuParam);
+    /// The calendar is about to open: a direct receiver may tell it what plays now, through
+    /// `SetPlayingMoment`, so that confirming at once does not jump.
+    void SignalPrecisePositionAboutToShow();
 
 private:
     void OnActionTriggered(QAction* pAction);
     void OnPrecisePosition(const QDateTime& dtPrecisePosition);
     void OnStartConvertPlayback(int iResolution, int iBitRate, int iFrameRate);
+    /// A form's choice, like any item's, closes the whole menu.
+    void CloseWith(QMenu* pForm);
 
     QAction* MakeAction(PlaybackActionType enumType);
     QMenu* MakeSubMenu(PlaybackActionType enumParent);
@@ -66,6 +75,7 @@ private:
 
     QPointer<QAction> m_pExtendAction;
     CConvertPlaybackMenuWidget* m_pConvertWidget = nullptr;
+    CPrecisePositionMenuWidget* m_pCalendar = nullptr;
 };
 
 } // namespace OvraPlayWindow

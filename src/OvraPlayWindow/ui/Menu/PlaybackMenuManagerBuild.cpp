@@ -91,12 +91,13 @@ QMenu* CPlaybackMenuManager::MakeSubMenu(PlaybackActionType enumParent)
         connect(m_pConvertWidget, &CConvertPlaybackMenuWidget::SignalStartConvertPlayback, this,
                 &CPlaybackMenuManager::OnStartConvertPlayback);
         return m_pConvertWidget;
-    case Type::PrecisePosition: {
-        auto* pCalendar = new CPrecisePositionMenuWidget(this);
-        connect(pCalendar, &CPrecisePositionMenuWidget::SignalDateChanged, this,
+    case Type::PrecisePosition:
+        m_pCalendar = new CPrecisePositionMenuWidget(this);
+        connect(m_pCalendar, &QMenu::aboutToShow, this,
+                &CPlaybackMenuManager::SignalPrecisePositionAboutToShow);
+        connect(m_pCalendar, &CPrecisePositionMenuWidget::SignalDateChanged, this,
                 &CPlaybackMenuManager::OnPrecisePosition);
-        return pCalendar;
-    }
+        return m_pCalendar;
     default:
         return nullptr;
     }

@@ -8,8 +8,14 @@ CPrecisePositionMenuWidget::CPrecisePositionMenuWidget(QWidget* pParent) : CWidg
 {
     Ui::CPrecisePositionMenuWidgetClassUi ui;
     ui.setupUi(this);
-    connect(ui.m_pCalendarTimeWidget, &Tesselkit::CCalendarTimeWidget::SignalDateChanged, this,
+    m_pCalendar = ui.m_pCalendarTimeWidget;
+    connect(m_pCalendar, &Tesselkit::CCalendarTimeWidget::SignalDateChanged, this,
             &CPrecisePositionMenuWidget::SignalDateChanged);
+}
+
+void CPrecisePositionMenuWidget::SetDateTime(const QDateTime& dtTime)
+{
+    m_pCalendar->SetDateTime(dtTime);
 }
 
 } // namespace OvraPlayWindow

@@ -77,11 +77,17 @@ void CBasePlaybackDisplayWnd::SetPlaybackMenu(CPlaybackMenuManager* pPlaybackMen
         return;
     constexpr auto signal = &CPlaybackMenuManager::SignalPlaybackMenuTriggered;
     constexpr auto slot = &CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu;
-    if (m_pPlaybackMenu)
+    constexpr auto opening = &CPlaybackMenuManager::SignalPrecisePositionAboutToShow;
+    constexpr auto answer = &CBasePlaybackDisplayWnd::OnPrecisePositionAboutToShow;
+    if (m_pPlaybackMenu) {
         disconnect(m_pPlaybackMenu, signal, this, slot);
+        disconnect(m_pPlaybackMenu, opening, this, answer);
+    }
     SetMenu(pPlaybackMenu);
     m_pPlaybackMenu = pPlaybackMenu;
     connect(pPlaybackMenu, signal, this, slot);
+    // Direct: the calendar must know the moment before it is drawn.
+    connect(pPlaybackMenu, opening, this, answer, Qt::DirectConnection);
     if (Controller* pController = CameraController())
         pController->BindToolBar(pPlaybackMenu);
 }
@@ -225,6 +231,15 @@ void CBasePlaybackDisplayWnd::SetPrecisePosition(Controller& controller,
         pCoordinator->SetSyncPlaybackTime(dtPosition.toSecsSinceEpoch());
     else
         controller.SetPlaybackTime(dtPosition.toSecsSinceEpoch());
+}
+
+void CBasePlaybackDisplayWnd::OnPrecisePositionAboutToShow()
+{
+    const Controller* pController = CameraController();
+    const time_t tPlaying = pController ? pController->GetOSDTime() : -1;
+    // Without a playback the calendar keeps what it showed last.
+    if (m_pPlaybackMenu && tPlaying > 0)
+        m_pPlaybackMenu->SetPlayingMoment(QDateTime::fromSecsSinceEpoch(tPlaying));
 }
 
 void CBasePlaybackDisplayWnd::PrintSnapshot(Controller& controller)

@@ -60,6 +60,8 @@ private:
     /// Null unless it plays the windows in step now.
     ISyncPlaybackCoordinator* RunningCoordinator() const;
     void SetPrecisePosition(Controller& controller, const QDateTime& dtPosition);
+    /// Opens the calendar at the moment that plays.
+    void OnPrecisePositionAboutToShow();
     void PrintSnapshot(Controller& controller);
     void EmailSnapshot(Controller& controller);
     void SwitchPanoramicView(Controller& controller);

@@ -139,8 +139,11 @@ void COnScreenPtzController::ReleaseHeldMove()
 
 void COnScreenPtzController::ReleaseWindowPtz()
 {
-    // Auto pan goes on; but where it has not taken over from a direction, that one still runs.
-    if (m_enumZone != Zone::AutoPan || (m_bDirectionStarted && !IsAutoPanOn(m_pPanel)))
+    // A release whose press started nothing must not halt what a patrol or another operator
+    // moves. Auto pan goes on; but where it has not taken over from a direction, that one still
+    // runs.
+    if (m_bWindowPtzMoving
+        && (m_enumZone != Zone::AutoPan || (m_bDirectionStarted && !IsAutoPanOn(m_pPanel))))
         StopWindowPtz();
     m_bWindowPtzMoving = m_bDirectionStarted = false;
 }
