@@ -87,10 +87,13 @@ inline QStringList CanvasDifferences(const CMapPageDriver& page, int iGroupID)
                                strRow.section('|', 1, 1).toInt());
         const QString strName = strRow.section('|', 2);
         const auto it = std::find_if(listItems.begin(), listItems.end(), [&](QGraphicsItem* pItem) {
-            // An item's centre is kept on the picture.
+            // An item's centre is kept on the picture. That is the centre of its frame, which its
+            // shape reaches to the right and the bottom; what it paints, such as the pictures of
+            // an alarm, may hang beyond.
+            const QRectF rcShape = pItem->shape().boundingRect();
+            const QPointF ptCentre = QPointF(rcShape.right(), rcShape.bottom()) / 2;
             const QGraphicsItem* pMap = pItem->parentItem();
-            const QRectF room =
-                pMap->boundingRect().translated(-pItem->boundingRect().center() / pMap->scale());
+            const QRectF room = pMap->boundingRect().translated(-ptCentre / pMap->scale());
             return (pItem->toolTip() == strName
                     || pItem->toolTip() == Qt::convertFromPlainText(strName))
                    && pItem->pos()
