@@ -57,10 +57,12 @@ Action PrepareNotify(CSite& site, const CJsonNode& arguments)
     return [&media = ReadMedia(site, arguments), event] { media.Announce(event); };
 }
 
-Action PrepareFire(CSite& site, const CJsonNode& arguments)
+/// A command that switches something of a camera on or off.
+template <void (CCameraMedia::*Switch)(bool)>
+Action PrepareSwitch(CSite& site, const CJsonNode& arguments)
 {
     return [&media = ReadMedia(site, arguments),
-            bFire = arguments["state"].ToRow(SwitchStates).value] { media.SetFire(bFire); };
+            bOn = arguments["state"].ToRow(SwitchStates).value] { (media.*Switch)(bOn); };
 }
 
 } // namespace
@@ -81,8 +83,12 @@ void AddVideoCommands(CCommandTable& table, CSite& site)
     table.Add({"notify CAMERA ENGINE CODE [module=N] [error=N]",
                "Makes a camera's preview, playback or search engines raise a notification.",
                With(site, PrepareNotify), AnyThread});
+    table.Add({"refuse-sound CAMERA STATE",
+               "Makes a camera's sound, live or played back, fail to open (on), or open again "
+               "(off).",
+               With(site, PrepareSwitch<&CCameraMedia::RefuseSound>)});
     table.Add({"fire CAMERA STATE", "Lets a thermal camera see a fire (on), or no longer (off).",
-               With(site, PrepareFire)});
+               With(site, PrepareSwitch<&CCameraMedia::SetFire>)});
 }
 
 } // namespace Host

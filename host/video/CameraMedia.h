@@ -37,6 +37,7 @@ public:
     void SetOnline(bool bOnline) { m_bOnline = bOnline; }
     void SetSearchBehaviour(const SearchBehaviour& behaviour) { m_search.Set(behaviour); }
     void RefusePreview(PreviewRefusal enumRefusal) { m_enumPreviewRefusal = enumRefusal; }
+    void RefuseSound(bool bRefuse) { m_bSoundRefused = bRefuse; }
     /// Only a thermal camera sees it.
     void SetFire(bool bFire) { m_bFire = bFire; }
     void Announce(const Sonavi::MediaEvent& event);
@@ -45,6 +46,7 @@ public:
     KeyState GetKeyState() const override { return m_enumKeyState; }
     Sonavi::Millis Now() const override;
     bool AcceptPreviewStart() override;
+    bool HasSound() const override { return !m_bSoundRefused; }
     std::string GetLiveAddress(bool bSubStream) const override;
     QImage DrawScene(Sonavi::Millis time, bool bSubStream) const override;
     int FindRecordings(std::time_t tBegin, std::time_t tEnd, const Sonavi::CStopToken& stop,
@@ -74,6 +76,7 @@ private:
     std::atomic<bool> m_bOnline = true;
     std::atomic<bool> m_bFire = false;
     std::atomic<PreviewRefusal> m_enumPreviewRefusal = PreviewRefusal::None;
+    std::atomic<bool> m_bSoundRefused = false;
 };
 
 } // namespace Host

@@ -35,6 +35,7 @@ constexpr int NoRecords = 13;
 constexpr int SearchFailed = 14;
 constexpr int SpeedLimit = 15;
 constexpr int Refused = 16;
+constexpr int SoundFailed = 17;
 } // namespace MediaCode
 
 /// The codes of `Module::CloudPtz`.

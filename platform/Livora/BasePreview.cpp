@@ -117,7 +117,7 @@ bool CBasePreview::IsRecord() const
 
 bool CBasePreview::OpenSound()
 {
-    if (!CheckPlaying())
+    if (!CheckPlaying() || (!m_bSound && !CheckSound()))
         return false;
     if (!std::exchange(m_bSound, true)) {
         Report("open-sound");

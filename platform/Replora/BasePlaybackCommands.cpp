@@ -85,10 +85,14 @@ bool CBasePlayback::IsClips() const
 
 bool CBasePlayback::OpenSound()
 {
-    return m_bSound || Command("open-sound", {}, [this](PlayerOrders&) {
-               m_bSound = true;
-               Notify(PlaybackCode::SoundOpened);
-           });
+    if (m_bSound)
+        return true;
+    if (IsPlaybacking() && !CheckSound())
+        return false;
+    return Command("open-sound", {}, [this](PlayerOrders&) {
+        m_bSound = true;
+        Notify(PlaybackCode::SoundOpened);
+    });
 }
 
 void CBasePlayback::CloseSound()

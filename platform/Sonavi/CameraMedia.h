@@ -70,6 +70,8 @@ public:
     /// Whether the preview engine may start showing the camera. A refusal of one start is used up
     /// by answering false.
     virtual bool AcceptPreviewStart() = 0;
+    /// Whether its sound, live or played back, can be opened.
+    virtual bool HasSound() const = 0;
     /// A file or anything else that FFmpeg opens; empty when the live picture is the scene. It may
     /// hold a login: never log or show it.
     virtual std::string GetLiveAddress(bool bSubStream) const = 0;

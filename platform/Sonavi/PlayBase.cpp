@@ -207,6 +207,14 @@ bool CPlayBase::CheckPlaying() const
     return m_pScreen->IsOpen() || Fail(MediaCode::NotPlaying);
 }
 
+bool CPlayBase::CheckSound() const
+{
+    if (m_pMedia->HasSound())
+        return true;
+    Report("open-sound", {{"error", MediaCode::SoundFailed}});
+    return Fail(MediaCode::SoundFailed);
+}
+
 void CPlayBase::Report(const char* pCommand, QJsonObject fields) const
 {
     ReportCommand(m_struCamera, pCommand, std::move(fields));

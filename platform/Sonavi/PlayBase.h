@@ -81,6 +81,9 @@ protected:
                     const std::shared_ptr<ICameraMedia>& pMedia);
     /// Sets the last error unless the screen is open.
     bool CheckPlaying() const;
+    /// Sets the last error, and journals the refused command, when the camera's sound cannot be
+    /// opened.
+    bool CheckSound() const;
     void SetPanoramic(bool bPanoramic) { m_bPanoramic = bPanoramic; }
 
     CScreen& Screen() const { return *m_pScreen; }

@@ -51,6 +51,7 @@ constexpr ErrorText ErrorTexts[] = {
     {Module::Media, MediaCode::SearchFailed, "The records could not be read."},
     {Module::Media, MediaCode::SpeedLimit, "The speed limit is reached."},
     {Module::Media, MediaCode::Refused, "The video engine refused to start."},
+    {Module::Media, MediaCode::SoundFailed, "The sound could not be opened."},
     {Module::CloudPtz, CloudPtzCode::NotSupported, "A cloud camera does not support this."},
     {Module::Cloud, CloudCode::StreamKeyNeeded, "The stream key is missing or wrong."},
 };

@@ -61,6 +61,31 @@ private slots:
                  Day);
     }
 
+    void SoundThatFailsToOpenIsToldLiveAndPlayedBack()
+    {
+        CellRig rig;
+        QVERIFY(rig.Show(Cam::Gate));
+        rig.site.Run("refuse-sound 1 on");
+        QVERIFY(rig.Pick("Open Sound"));
+        QVERIFY(!rig.pCell->IsLiveSoundOpen());
+
+        QVERIFY(rig.Pick("3min"));
+        VIDEO_VERIFY(rig.pCell->IsPlaybackShown());
+        QVERIFY(rig.Pick("Open Sound"));
+        QCOMPARE(Journal::Messages(),
+                 QStringList({"Gate Open sound failed. The sound could not be opened.",
+                              "Gate open sound failed. The sound could not be opened."}));
+        QCOMPARE(CellRig::Sent("open-sound").size(), 2);
+        QCOMPARE(CellRig::Sent("open-sound", {{"error", 17}}).size(), 2);
+
+        rig.site.Run("refuse-sound 1 off");
+        QVERIFY(rig.Pick("Open Sound"));
+        QVERIFY(rig.Pick("Preview"));
+        QVERIFY(rig.Pick("Open Sound") && rig.pCell->IsLiveSoundOpen());
+        QCOMPARE(CellRig::Sent("open-sound").size(), 4);
+        QCOMPARE(Journal::Messages().size(), 2);
+    }
+
     void EndingAnAlarmPlaybackStartsNoLiveView_data()
     {
         QTest::addColumn<int>("iWay");
