@@ -140,9 +140,11 @@ private:
     int m_iStepsLeft = 0;
 };
 
-void CompareMemoryWithDatabase(const CMapPageDriver& page)
+void CompareMemoryWithDatabase(CShift& shift)
 {
-    QTRY_COMPARE(StoredMaps::InTree(page), StoredMaps::InDatabase());
+    const CMapPageDriver page = shift.Page();
+    QTRY_COMPARE(StoredMaps::InTree(page),
+                 StoredMaps::InDatabase(shift.Host().App().Session().Site().Groups()));
     QCOMPARE(StoredMaps::Orphans(), QStringList());
 
     auto* pTree = page.Child<QTreeView>("m_pGroupsTree");
@@ -175,14 +177,14 @@ private slots:
         for (int i = 0; i < Rounds && !QTest::currentTestFailed(); ++i) {
             shift.Run(Steps / Rounds);
             qInfo("%d steps", (i + 1) * Steps / Rounds);
-            CompareMemoryWithDatabase(shift.Page());
+            CompareMemoryWithDatabase(shift);
         }
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(QueryFile("PRAGMA integrity_check;"), QStringList("ok"));
         shift.Host().Run("recreate-ui");
         QCOMPARE(Video::Running(), "");
-        CompareMemoryWithDatabase(shift.Page());
+        CompareMemoryWithDatabase(shift);
         QCOMPARE(warnings.Texts(), QStringList());
 
         const QList<int> listLog = Journal::LogTypes();

@@ -24,13 +24,29 @@ inline QStringList Orphans()
         " HAVING COUNT(*) > 1;");
 }
 
-/// Every map with its group, and every hotspot with its element.
-inline QStringList InDatabase()
+/// Every map with its group, and every hotspot with its element. A camera, input or output
+/// hotspot that was added while the host deleted its element stands without it, and the tree has
+/// no row to mark; the group's elements tell those apart.
+inline QStringList InDatabase(const Host::CGroupManager& groups)
 {
-    QStringList listLines =
-        QueryFile("SELECT GroupID, 'map', ID, Name, MapFilePath FROM Emap;")
-        + QueryFile("SELECT GroupID, 'hotspot', HotSpot.ID, Type, EntityID FROM HotSpot "
-                    "JOIN Emap ON Emap.ID = LocationEmapID;");
+    constexpr ovraclient::ElementKind MayLackElement[] = {ovraclient::ElementKind::Camera,
+                                                          ovraclient::ElementKind::AlarmInput,
+                                                          ovraclient::ElementKind::AlarmOutput};
+    const auto canBeMarked = [&](const QString& strLine) {
+        const auto enumKind = ovraclient::ElementKind(strLine.section('|', 3, 3).toInt());
+        const Host::CGroup* pGroup = groups.FindGroup(strLine.section('|', 0, 0).toUInt());
+        const std::vector<ID> vcIDs = pGroup ? pGroup->GetElementIDs(enumKind) : std::vector<ID>();
+        return std::find(std::begin(MayLackElement), std::end(MayLackElement), enumKind)
+                   == std::end(MayLackElement)
+               || std::count(vcIDs.begin(), vcIDs.end(), strLine.section('|', 4, 4).toUInt());
+    };
+    QStringList listLines = QueryFile("SELECT GroupID, 'map', ID, Name, MapFilePath FROM Emap;");
+    for (const QString& strLine :
+         QueryFile("SELECT GroupID, 'hotspot', HotSpot.ID, Type, EntityID FROM HotSpot "
+                   "JOIN Emap ON Emap.ID = LocationEmapID;")) {
+        if (canBeMarked(strLine))
+            listLines << strLine;
+    }
     listLines.sort();
     return listLines;
 }

@@ -130,13 +130,16 @@ bool CEmap::DeleteAllElements()
 
 void CEmap::HandleGroupEvent(const ovraclient::GroupEvent& event)
 {
+    const int iElementID = static_cast<int>(event.nElementID);
     for (const HotSpotKind enumKind : AllHotSpotKinds) {
-        if (GetKindInfo(enumKind).enumElementDeleted != event.enumKind)
-            continue;
-        const auto editLock = LockEdits();
-        CHotSpotMgr& hotSpots = HotSpots(enumKind);
-        if (const auto pHotSpot = hotSpots.FindByElementId(static_cast<int>(event.nElementID)))
-            hotSpots.Delete(pHotSpot->GetID());
+        const HotSpotKindInfo& kind = GetKindInfo(enumKind);
+        if (event.enumKind == kind.enumElementDeleted) {
+            const auto editLock = LockEdits();
+            HotSpots(enumKind).OnElementLeftGroup(iElementID);
+        } else if (event.enumKind == kind.enumElementAdded) {
+            const auto editLock = LockEdits();
+            HotSpots(enumKind).OnElementJoinedGroup(iElementID);
+        }
     }
 }
 

@@ -12,12 +12,14 @@ enum ElementNeed : bool { MayLackElement = false, NeedsElement = true };
 
 template <class Element, auto LookUp, auto Release>
 constexpr HotSpotKindInfo Describe(EmapState enumAdded, EmapState enumDeleted,
-                                   GroupEvent::Kind enumElementDeleted, ElementNeed enumNeed)
+                                   GroupEvent::Kind enumElementDeleted,
+                                   GroupEvent::Kind enumElementAdded, ElementNeed enumNeed)
 {
     return {
         enumAdded,
         enumDeleted,
         enumElementDeleted,
+        enumElementAdded,
         enumNeed,
         [](IGroupManager& host, ID idElement) -> IElement* { return (host.*LookUp)(idElement); },
         [](IGroupManager& host, IElement* pElement) {
@@ -33,17 +35,19 @@ constexpr HotSpotKindInfo Describe(EmapState enumAdded, EmapState enumDeleted,
 constexpr std::array<HotSpotKindInfo, HotSpotKindCount> Kinds = {
     Describe<ICamera, &IGroupManager::GetCamera, &IGroupManager::ReleaseCamera>(
         EmapState::CameraAdded, EmapState::CameraDeleted, GroupEvent::CameraDeleted,
-        MayLackElement),
+        GroupEvent::CameraAdded, MayLackElement),
     Describe<IAlarmInput, &IGroupManager::GetAlarmInput, &IGroupManager::ReleaseAlarmInput>(
         EmapState::AlarmInputAdded, EmapState::AlarmInputDeleted, GroupEvent::AlarmInputDeleted,
-        MayLackElement),
+        GroupEvent::AlarmInputAdded, MayLackElement),
     Describe<IRegion, &IGroupManager::GetRegion, &IGroupManager::ReleaseRegion>(
-        EmapState::RegionAdded, EmapState::RegionDeleted, GroupEvent::RegionDeleted, NeedsElement),
+        EmapState::RegionAdded, EmapState::RegionDeleted, GroupEvent::RegionDeleted,
+        GroupEvent::RegionAdded, NeedsElement),
     Describe<IDoor, &IGroupManager::GetDoor, &IGroupManager::ReleaseDoor>(
-        EmapState::DoorAdded, EmapState::DoorDeleted, GroupEvent::DoorDeleted, NeedsElement),
+        EmapState::DoorAdded, EmapState::DoorDeleted, GroupEvent::DoorDeleted,
+        GroupEvent::DoorAdded, NeedsElement),
     Describe<IAlarmOutput, &IGroupManager::GetAlarmOutput, &IGroupManager::ReleaseAlarmOutput>(
         EmapState::AlarmOutputAdded, EmapState::AlarmOutputDeleted, GroupEvent::AlarmOutputDeleted,
-        MayLackElement),
+        GroupEvent::AlarmOutputAdded, MayLackElement),
 };
 
 } // namespace

@@ -12,8 +12,9 @@ struct HotSpotKindInfo
 {
     EmapState enumAdded;
     EmapState enumDeleted;
-    /// How the host reports that an element of the kind is gone.
+    /// How the host reports that an element of the kind is gone from a group, and back.
     ovraclient::GroupEvent::Kind enumElementDeleted;
+    ovraclient::GroupEvent::Kind enumElementAdded;
     /// Whether adding is refused when the host does not find the element by its id.
     bool bNeedsElement;
 

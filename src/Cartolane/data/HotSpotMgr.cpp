@@ -43,6 +43,8 @@ int CHotSpotMgr::Add(const ovraclient::IElement* pElement, const ElementLook& lo
     record.EntityID = static_cast<int>(pElement->GetID());
     record.Type = m_enumKind;
     ApplyLook(record, WithName(look, *pElement));
+    if (GetKindInfo(m_enumKind).bNeedsElement && m_setLeftGroup.count(record.EntityID))
+        return NoID;
     if (m_elements.FindFirst([&](auto& other) { return other.GetEntityID() == record.EntityID; }))
         return NoID;
 
@@ -85,6 +87,18 @@ CRefPtr<CHotSpot> CHotSpotMgr::FindByElementId(int iElementID) const
     return m_elements.FindFirst([&](const CHotSpot& hotSpot) {
         return hotSpot.GetEntityID() == iElementID && hotSpot.GetElement();
     });
+}
+
+void CHotSpotMgr::OnElementLeftGroup(int iElementID)
+{
+    m_setLeftGroup.insert(iElementID);
+    if (const CRefPtr<CHotSpot> pHotSpot = FindByElementId(iElementID))
+        Delete(pHotSpot->GetID());
+}
+
+void CHotSpotMgr::OnElementJoinedGroup(int iElementID)
+{
+    m_setLeftGroup.erase(iElementID);
 }
 
 bool CHotSpotMgr::DeleteRow(int iID)

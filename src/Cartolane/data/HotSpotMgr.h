@@ -3,6 +3,8 @@
 #include "Cartolane/data/EntityMgr.h"
 #include "Cartolane/data/HotSpot.h"
 
+#include <set>
+
 namespace Cartolane {
 
 class CEmap;
@@ -17,8 +19,13 @@ public:
     void Load(Loading enumLoading);
 
     /// The new hotspot's id, or `NoID`. It gets the element's name unless the look has one, and
-    /// asks the host for a reference of its own to the element.
+    /// asks the host for a reference of its own to the element. For a kind that needs its element,
+    /// one that the map's group has reported gone, and not back, counts as unknown.
     int Add(const ovraclient::IElement* pElement, const ElementLook& look = {});
+
+    /// The group's news of an element, under the edit lock. One that leaves takes its hotspot.
+    void OnElementLeftGroup(int iElementID);
+    void OnElementJoinedGroup(int iElementID);
 
     /// Replaces a hotspot by one for the element, all or nothing, and answers the new one's id or
     /// `NoID`. For the element that it already stands for, the hotspot is changed in place.
@@ -35,6 +42,9 @@ private:
 
     CEmap& m_owner;
     const HotSpotKind m_enumKind;
+    /// The host still hands an element out for a while after the group has reported it gone; an
+    /// add in that while would outlive the deletion that was meant to take it. Under the edit lock.
+    std::set<int> m_setLeftGroup;
 };
 
 } // namespace Cartolane

@@ -39,6 +39,26 @@ private:
     std::atomic<bool>& m_bEndedOnLoop;
 };
 
+/// Adds a hotspot on a map for an element as soon as the map's group reports the element gone, as
+/// an operator's add that comes in between the host's steps of deleting it would.
+class CAddAfterDeletion final : public ovraclient::IGroupObserver
+{
+public:
+    CAddAfterDeletion(int iEmapID, Kind enumKind) : m_iEmapID(iEmapID), m_enumKind(enumKind) {}
+
+    void HandleGroupEvent(const ovraclient::GroupEvent& event) override
+    {
+        if (event.enumKind == GetKindInfo(m_enumKind).enumElementDeleted)
+            iAdded = CMapDataFixture::AddHotspot(m_iEmapID, m_enumKind, int(event.nElementID));
+    }
+
+    int iAdded = 0;
+
+private:
+    const int m_iEmapID;
+    const Kind m_enumKind;
+};
+
 } // namespace
 
 class CMapThreadsTest : public QObject
@@ -88,6 +108,34 @@ private slots:
         QCOMPARE(QueryFile("SELECT * FROM HotSpot"), expected);
         QCOMPARE(MemoryRows(), FileRows());
         QCOMPARE(m_site->Groups()->CountHandOuts(), nHandOuts - 2);
+    }
+
+    /// The other kinds may stand on a map without their element, also after its deletion.
+    void AnAddAfterTheGroupLostTheElementIsRefused_data()
+    {
+        QTest::addColumn<Kind>("enumKind");
+        QTest::addColumn<QString>("strReturn");
+        QTest::newRow("region") << Kind::Region << "add region 1 Back device=2 group=1";
+        QTest::newRow("door") << Kind::Door << "add door 1 Back device=3 group=1";
+    }
+
+    void AnAddAfterTheGroupLostTheElementIsRefused()
+    {
+        QFETCH(Kind, enumKind);
+        QFETCH(QString, strReturn);
+        // The map has heard of the deletion, while the host still hands the element out.
+        CAddAfterDeletion adder(1, enumKind);
+        Host::CGroup* pGroup = m_site->Groups()->FindGroup(1);
+        pGroup->RegisterObserver(&adder);
+        std::thread([&] { m_site->Groups()->DeleteElement(enumKind, 1); }).join();
+        pGroup->UnregisterObserver(&adder);
+
+        QCOMPARE(adder.iAdded, NoID);
+        QCOMPARE(QueryFile("SELECT ID FROM HotSpot"), QStringList());
+        QCOMPARE(MemoryRows(), FileRows());
+        // An element that comes back may have its hotspot again.
+        m_site->Run(strReturn);
+        QCOMPARE(m_site->AddHotspot(1, enumKind, 1), 1);
     }
 
     void HostDeletionOfAGroupTakesItsMaps()
