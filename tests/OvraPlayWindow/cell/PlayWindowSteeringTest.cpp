@@ -134,8 +134,6 @@ private slots:
             QTest::mouseRelease(rig.window.windowHandle(), Qt::LeftButton, {}, pt + QPoint(0, 1));
             // A release whose press went elsewhere, as when a double click opens the cell.
             QTest::mouseRelease(rig.pCell, Qt::LeftButton, {}, LeftZone);
-            // The other tests expect the pointer to rest there.
-            QTest::mouseMove(rig.window.windowHandle(), Centre);
             QVERIFY2(Moves() == which.listMoves,
                      qPrintable(which.pName + (": " + Moves().join(", "))));
         }
@@ -147,7 +145,8 @@ private slots:
             [](CellRig& rig) { rig.pCell->StopPreviewAndReset(); },
             [](CellRig& rig) { rig.pCell->RemoveCamera(Cam::Gate); },
             [](CellRig& rig) { delete rig.pCell; },
-            [](CellRig& rig) { QVERIFY(rig.OpenMenu()); },
+            // The right button goes down where the left one is held.
+            [](CellRig& rig) { QVERIFY(rig.OpenMenu(Dismiss(), LeftZone)); },
             [](CellRig& rig) {
                 const CModalAnswer answer(Dismiss());
                 QDialog(&rig.window).exec();
@@ -167,6 +166,9 @@ private slots:
             CellRig rig;
             QVERIFY(rig.Start(Cam::Gate));
             rig.Item(Action::WindowPtz)->trigger();
+            // Wherever the last test left the pointer, a click of the window would first carry
+            // the held press from here to there.
+            QTest::mouseMove(rig.window.windowHandle(), LeftZone);
             QTest::mousePress(rig.pCell, Qt::LeftButton, {}, LeftZone);
             happen(rig);
             VIDEO_VERIFY(Moves().last().endsWith("stop"));

@@ -75,22 +75,40 @@ private slots:
 
     void ThePrecisePositionOpensAtThePlayingMomentAndClosesTheMenu()
     {
-        PaneRig rig;
-        QVERIFY(rig.Play());
-        auto* pCalendar = rig.menu.findChild<CPrecisePositionMenuWidget*>();
-        QSignalSpy chosen(&rig.menu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered);
-        rig.menu.popup({});
-        const time_t tPlaying = rig.pController->GetOSDTime();
-        pCalendar->popup({});
-        pCalendar->findChild<QPushButton*>("m_pConfirmBtn")->click();
+        // Every way of playing, away from the moment at which the playback began.
+        using Playback = CInstantPlaybackController;
+        const struct
+        {
+            const char* pName;
+            Choice enumWay;
+            bool (Playback::*pIsPlaying)() const;
+        } ways[] = {{"sequence", Choice::SequencePlay, &Playback::IsPlayingNormally},
+                    {"reverse", Choice::ReversePlay, &Playback::IsReversePlaybacking},
+                    {"paused", Choice::Pause, &Playback::IsPause},
+                    {"single frame", Choice::SingleFrame, &Playback::IsFrame}};
+        for (const auto& way : ways) {
+            PaneRig rig;
+            QVERIFY(rig.Play());
+            emit rig.menu.SignalPlaybackMenuTriggered(
+                {Choice::PrecisePosition, QDateTime::fromSecsSinceEpoch(rig.tPlay + 300)});
+            VIDEO_VERIFY(rig.pController->GetOSDTime() >= rig.tPlay + 300);
+            rig.Choose(way.enumWay);
+            VIDEO_VERIFY((rig.pController->*way.pIsPlaying)() && rig.pController->GetOSDTime() > 0);
+            auto* pCalendar = rig.menu.findChild<CPrecisePositionMenuWidget*>();
+            QSignalSpy chosen(&rig.menu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered);
+            rig.menu.popup({});
+            const time_t tPlaying = rig.pController->GetOSDTime();
+            pCalendar->popup({});
+            pCalendar->findChild<QPushButton*>("m_pConfirmBtn")->click();
 
-        QCOMPARE(chosen.size(), 1);
-        const auto param = chosen[0][0].value<PlaybackMenuParam>();
-        QCOMPARE(param.uiType, Choice::PrecisePosition);
-        QVERIFY2(std::abs(param.dtPrecisePosition.toSecsSinceEpoch() - tPlaying) <= 2,
-                 qPrintable(param.dtPrecisePosition.toString()));
-        QVERIFY(rig.menu.isHidden() && pCalendar->isHidden());
-        QVERIFY(std::abs(time_t(rig.Last("seek", "to").toDouble()) - tPlaying) <= 2);
+            QCOMPARE(chosen.size(), 1);
+            const auto param = chosen[0][0].value<PlaybackMenuParam>();
+            QCOMPARE(param.uiType, Choice::PrecisePosition);
+            QVERIFY2(std::abs(param.dtPrecisePosition.toSecsSinceEpoch() - tPlaying) <= 2,
+                     qPrintable(way.pName + (": " + param.dtPrecisePosition.toString())));
+            QVERIFY(rig.menu.isHidden() && pCalendar->isHidden());
+            QVERIFY(std::abs(time_t(rig.Last("seek", "to").toDouble()) - tPlaying) <= 2);
+        }
     }
 
     void DirectionAndConversionGoOnFromTheSameMoment()
