@@ -3,6 +3,7 @@
 #include "resources/Resources.h"
 #include "support/Legibility.h"
 #include "support/MapPageDriver.h"
+#include "support/ModelRows.h"
 #include "support/RunningVideo.h"
 #include "workbench/window/CellGrid.h"
 #include "workbench/window/WorkbenchApplication.h"
@@ -142,11 +143,7 @@ public:
     {
         QTest::mouseClick(Cell(), Qt::LeftButton);
         auto* pTree = Find<QTreeView>("m_pCameraTree");
-        const QAbstractItemModel* pModel = pTree->model();
-        pTree->setCurrentIndex(pModel
-                                   ->match(pModel->index(0, 0), Qt::DisplayRole, strCamera, 1,
-                                           Qt::MatchExactly | Qt::MatchRecursive)
-                                   .value(0));
+        pTree->setCurrentIndex(FindRow(*pTree->model(), strCamera));
         emit pTree->doubleClicked(pTree->currentIndex());
     }
     bool Show(const QString& strCamera) const

@@ -1,5 +1,7 @@
 #include "support/MapPageDriver.h"
 
+#include "support/ModelRows.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -51,11 +53,7 @@ bool CMapPageDriver::IsEditing() const
 
 QModelIndex CMapPageDriver::Row(const QString& strText) const
 {
-    const QAbstractItemModel* pModel = Child<QTreeView>("m_pGroupsTree")->model();
-    return pModel
-        ->match(pModel->index(0, 0), Qt::DisplayRole, strText, 1,
-                Qt::MatchExactly | Qt::MatchRecursive)
-        .value(0);
+    return FindRow(*Child<QTreeView>("m_pGroupsTree")->model(), strText);
 }
 
 void CMapPageDriver::ClickRow(const QString& strText) const

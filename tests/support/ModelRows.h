@@ -14,4 +14,13 @@ inline QStringList RowTexts(const QAbstractItemModel& model, const QModelIndex& 
     return listTexts;
 }
 
+/// The first row, at any depth, whose first column reads exactly `strText`; invalid when none does.
+inline QModelIndex FindRow(const QAbstractItemModel& model, const QString& strText)
+{
+    return model
+        .match(model.index(0, 0), Qt::DisplayRole, strText, 1,
+               Qt::MatchExactly | Qt::MatchRecursive)
+        .value(0);
+}
+
 } // namespace Test

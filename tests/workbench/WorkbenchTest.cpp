@@ -7,6 +7,7 @@
 #include "OvraPlayWindow/ui/Tag/PlaybackEditTag.h"
 #include "ovraclient/Camera.h"
 #include "support/ModalAnswer.h"
+#include "support/ModelRows.h"
 #include "support/RunningVideo.h"
 #include "workbench/window/CellGrid.h"
 #include "workbench/window/WorkbenchApplication.h"
@@ -72,11 +73,7 @@ class WorkbenchTest : public QObject
     void ChooseRow(const QString& strText)
     {
         auto* pTree = Find<QTreeView>("m_pCameraTree");
-        const QAbstractItemModel* pModel = pTree->model();
-        pTree->setCurrentIndex(pModel
-                                   ->match(pModel->index(0, 0), Qt::DisplayRole, strText, 1,
-                                           Qt::MatchExactly | Qt::MatchRecursive)
-                                   .value(0));
+        pTree->setCurrentIndex(FindRow(*pTree->model(), strText));
     }
 
     void OpenCamera(const QString& strName)
