@@ -180,6 +180,20 @@ private slots:
         QVERIFY(EventAbility::GetTrackAbility(track, "plug-in", "guid", 1) && track.bSupport);
     }
 
+    void aChangedDocumentStaysWithItsCamera()
+    {
+        m_pSite.reset();
+        m_pSite = std::make_unique<Test::CSiteFixture>(R"({
+"devices": [{"id": 1, "name": "Recorder"}],
+"cameras": [{"id": 1, "name": "Dome", "device": 1}, {"id": 2, "name": "Mast", "device": 1}]})");
+        m_pSite->Run("ability camera 1 Ptz 23");
+        PTZAbility ptz;
+        QVERIFY(!PTZAbility::GetPTZAbility(ptz, m_uError, Login, 1));
+        QCOMPARE(m_uError, Error::NotSupported);
+        QVERIFY(PTZAbility::GetPTZAbility(ptz, m_uError, Login, 2));
+        QVERIFY(ptz.struPreset.bKeepsNames);
+    }
+
     void readsConvertResolutions()
     {
         m_pSite->Run(R"(ability device 1 Record '<Record><Convert>
