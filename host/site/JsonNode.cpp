@@ -57,7 +57,9 @@ CJsonNode CJsonNode::operator[](const QString& strKey) const
     const QJsonObject object =
         Exists() ? Expect(QJsonValue::Object, "an object").toObject() : QJsonObject();
     CJsonNode child = Child(object.value(strKey), strKey);
-    m_pDocument->setKnownPlaces.insert(child.m_strPlace);
+    // Only keys that are there can be unknown ones; a large site asks for many more that are not.
+    if (child.Exists())
+        m_pDocument->setKnownPlaces.insert(child.m_strPlace);
     return child;
 }
 
@@ -124,7 +126,8 @@ QString CJsonNode::ToExpanded(std::optional<QString> strDefault) const
     const QString strText = ToQString(std::move(strDefault));
     QString strExpanded;
     int iDone = 0;
-    for (auto it = QRegularExpression(VariablePattern).globalMatch(strText); it.hasNext();) {
+    static const QRegularExpression s_variable(VariablePattern);
+    for (auto it = s_variable.globalMatch(strText); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QByteArray name = match.captured(1).toUtf8();
         if (!qEnvironmentVariableIsSet(name))
@@ -140,8 +143,9 @@ std::string CJsonNode::ToSecret() const
 {
     if (!Exists())
         return {};
-    if (!ToQString().contains(
-            QRegularExpression(QRegularExpression::anchoredPattern(VariablePattern))))
+    static const QRegularExpression s_variableOnly(
+        QRegularExpression::anchoredPattern(VariablePattern));
+    if (!ToQString().contains(s_variableOnly))
         Fail("write it as ${NAME} and set that environment variable");
     return ToExpanded().toStdString();
 }
