@@ -7,10 +7,8 @@ using namespace ovraclient;
 
 namespace Host {
 
-CLinkages::CLinkages(const CJsonNode& node)
+CLinkages::CLinkages(const CJsonNode& node) : m_bShowAll(!node.Exists())
 {
-    if (!node.Exists())
-        m_mapByEventType[std::nullopt].bMapLinkage = true;
     for (const CJsonNode& entry : node.ToList()) {
         std::optional<int> iEventType;
         if (entry["event"].Exists())
@@ -25,6 +23,10 @@ CLinkages::CLinkages(const CJsonNode& node)
 
 bool CLinkages::Get(RegionLinkageInfo& struLinkage, int iEventType) const
 {
+    if (m_bShowAll) {
+        struLinkage = {true, {}};
+        return true;
+    }
     auto it = m_mapByEventType.find(iEventType);
     if (it == m_mapByEventType.end())
         it = m_mapByEventType.find(std::nullopt);

@@ -21,6 +21,8 @@ public:
     bool Get(ovraclient::AlarmInputLinkageInfo& struLinkage, int iEventType) const;
 
 private:
+    /// Without "linkages", which most elements of a large site are.
+    const bool m_bShowAll;
     /// The entry without a type holds for all others.
     std::map<std::optional<int>, ovraclient::RegionLinkageInfo> m_mapByEventType;
 };
