@@ -168,6 +168,9 @@ private slots:
         QVERIFY(!PTZAbility::GetPTZAbility(ptz, m_uError, Login, Thermal));
         QCOMPARE(m_uError, Error::NoSuchAbility);
 
+        auto mapChannels = m_pSite->Site().Devices().Find(1)->GetChannelAbilities();
+        QVERIFY(mapChannels[Thermal].bManualThermometry && !mapChannels[1].bManualThermometry);
+
         EventAbility event;
         QVERIFY(!EventAbility::GetEventAbility(event, m_uError, Login, Zero));
         QCOMPARE(m_uError, Error::NotSupported);
