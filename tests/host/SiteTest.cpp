@@ -246,6 +246,12 @@ private slots:
         QCOMPARE(pGroups->CountHandOuts(), 1);
         QVERIFY(pGroups->ReleaseCamera(pCamera));
         QVERIFY(!pGroups->ReleaseCamera(pCamera));
+        ICamera* pTwice = pGroups->GetCamera(2);
+        QCOMPARE(pGroups->GetCamera(2), pTwice);
+        QCOMPARE(pGroups->CountHandOuts(), 2);
+        QVERIFY(pGroups->ReleaseCamera(pTwice) && pGroups->ReleaseCamera(pTwice));
+        QVERIFY(!pGroups->ReleaseCamera(pTwice));
+        QCOMPARE(pGroups->CountHandOuts(), 0);
     }
 
     void rightsForAllReplaceRightsForOne()
