@@ -1,5 +1,7 @@
 #include "host/site/JsonNode.h"
 
+#include "host/site/RepeatedKeys.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
@@ -42,6 +44,8 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
     }
     if (!document.isObject())
         throw CInputError(strFile + ": expected an object");
+    if (const std::optional<QString> strPlace = FindRepeatedKey(json))
+        throw CInputError(strFile + ": " + *strPlace + ": given twice");
     return {std::make_shared<Document>(Document{strFile, QFileInfo(strFile).dir(), false, {}}),
             document.object(),
             {}};

@@ -74,6 +74,15 @@ private slots:
                                  << R"(c.txt:2: unknown command "explode")";
         QTest::newRow("database") << "data/Emap" << QString(4096, 'x') << QStringList()
                                   << "the plug-in did not start";
+
+        // Of a repeated key, all but the last would silently be lost.
+        const QStringList listSite{"--site", "s.json"};
+        const QString strCameras = R"({"devices": [{"id": 1, "name": "R"}], "cameras": [%1]})";
+        QTest::newRow("repeated list") << "s.json" << strCameras.arg("], \"cameras\": [")
+                                       << listSite << "s.json: cameras: given twice";
+        QTest::newRow("repeated id")
+            << "s.json" << strCameras.arg(R"({"id": 1, "name": "A", "device": 1, "\u0069d": 2})")
+            << listSite << "s.json: cameras[0].id: given twice";
     }
 
     void reportsBadInput()

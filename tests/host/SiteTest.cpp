@@ -67,6 +67,10 @@ private slots:
             "cameras[0].kind: expected one of analog");
         row("missing", R"("groups": [{"id": 1}])", "groups[0].name: missing");
         row("id twice", strCamera.arg(R"(}, {"id": 1)"), "cameras[1].id: is taken");
+        row("key twice",
+            strCamera.arg(
+                R"(, "linkages": [{"map": true}, {"event": 7, "map": true, "map": false}])"),
+            "s.json: cameras[0].linkages[1].map: given twice");
         row("guid twice",
             strCamera.arg(R"(}, {"id": 2, "name": "", "device": 1, "guid": "camera-1")"),
             "cameras[1].guid: is taken");
