@@ -123,6 +123,15 @@ QString CJsonNode::ToQString(std::optional<QString> strDefault) const
     return !Exists() && strDefault ? *strDefault : Expect(QJsonValue::String, "a text").toString();
 }
 
+std::string CJsonNode::ToName() const
+{
+    const QString strName = ToQString();
+    // A character beyond the Basic Multilingual Plane takes two units of a QString.
+    if (strName.size() > MaxNameLength && strName.toUcs4().size() > MaxNameLength)
+        Fail(QString("longer than %1 characters").arg(MaxNameLength));
+    return strName.toStdString();
+}
+
 QString CJsonNode::ToExpanded(std::optional<QString> strDefault) const
 {
     const QString strText = ToQString(std::move(strDefault));

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int Patience = 120000;
+/// The longest name that the host takes for a group or an element.
+constexpr int MaxNameLength = 256;
 
 /// The real program, working in a folder, with its commands on standard input. Under the
 /// sanitizers a leak shows as its exit code.
@@ -83,6 +85,18 @@ private slots:
         QTest::newRow("repeated id")
             << "s.json" << strCameras.arg(R"({"id": 1, "name": "A", "device": 1, "\u0069d": 2})")
             << listSite << "s.json: cameras[0].id: given twice";
+
+        // Longer names would make every click in a tree slow.
+        const QString strLong(MaxNameLength + 1, 'n');
+        QTest::newRow("long name")
+            << "s.json" << strCameras.arg(R"({"id": 1, "name": "%1", "device": 1})").arg(strLong)
+            << listSite << "s.json: cameras[0].name: longer than 256 characters";
+        QTest::newRow("long name added")
+            << "c.txt" << QString("add camera 99 %1 device=1 group=1\n").arg(strLong)
+            << QStringList{"--commands", "c.txt"} << "c.txt:1: add: name: longer than 256";
+        QTest::newRow("long name given")
+            << "c.txt" << QString("rename door 1 '%1'\n").arg(strLong)
+            << QStringList{"--commands", "c.txt"} << "c.txt:1: rename: name: longer than 256";
     }
 
     void reportsBadInput()
