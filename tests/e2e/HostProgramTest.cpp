@@ -114,6 +114,34 @@ private slots:
         QCOMPARE(QFileInfo(folder.filePath(file)).size(), text.size());
     }
 
+    void namesWhyAnImportFailed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << "oldEmap" << QByteArray()
+                                 << "cannot import oldEmap: no such file";
+        QTest::newRow("garbled") << "oldEmap" << QByteArray(4096, 'x')
+                                 << "cannot import oldEmap: file is not a database";
+        QTest::newRow("another name")
+            << "old.db" << QByteArray(4096, 'x') << "old.db was refused: its name must end in Emap";
+    }
+
+    void namesWhyAnImportFailed()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        if (!text.isEmpty())
+            WriteFile(folder.filePath(file), text);
+        WriteFile(folder.filePath("c.txt"), "import " + file.toUtf8() + '\n');
+        CHostProcess host(folder, {"--commands", "c.txt"});
+        QCOMPARE(host.Finish(), 1);
+        QVERIFY2(host.Errors().contains("c.txt:1: import: " + error.toUtf8()), host.Errors());
+        QCOMPARE(host.Errors().count("must end in Emap"), error.count("must end in Emap"));
+    }
+
     void takesOverALockThatNobodyHolds_data()
     {
         QTest::addColumn<QByteArray>("text");
