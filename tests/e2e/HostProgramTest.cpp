@@ -3,6 +3,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int Patience = 120000;
@@ -140,6 +143,50 @@ private slots:
         QCOMPARE(host.Finish(), 1);
         QVERIFY2(host.Errors().contains("c.txt:1: import: " + error.toUtf8()), host.Errors());
         QCOMPARE(host.Errors().count("must end in Emap"), error.count("must end in Emap"));
+    }
+
+    /// A feeder that runs as long as the host does cannot start again after a typing error.
+    void goesOnAfterABadLineFromAFeeder_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("standard input") << false;
+        QTest::newRow("named pipe") << true;
+    }
+
+    void goesOnAfterABadLineFromAFeeder()
+    {
+        QFETCH(bool, pipe);
+        QTemporaryDir folder;
+        const QString strPipe = folder.filePath("feed");
+        QVERIFY(!pipe || ::mkfifo(QFile::encodeName(strPipe), 0600) == 0);
+        CHostProcess host(folder, pipe ? QStringList{"--commands", "feed"} : QStringList());
+        QFile feed;
+        if (pipe) {
+            // Opening a pipe's end for writing fails until the host holds the other end.
+            int iFeed = -1;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (iFeed = ::open(QFile::encodeName(strPipe), O_WRONLY | O_NONBLOCK | O_CLOEXEC))
+                    >= 0,
+                Patience);
+            QVERIFY(feed.open(iFeed, QIODevice::WriteOnly, QFile::AutoCloseHandle));
+        }
+        QIODevice& writer = pipe ? static_cast<QIODevice&>(feed) : host;
+        writer.write("wait 0\nexplode\nrename door 1\nscreenshot after.png\n");
+        if (pipe)
+            feed.flush();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("after.png"))
+                                     || host.state() == QProcess::NotRunning,
+                                 Patience);
+        QVERIFY2(host.state() == QProcess::Running, "the host stopped at a bad line");
+        writer.write("quit code=3\n");
+        if (pipe)
+            feed.close();
+        host.closeWriteChannel();
+        QCOMPARE(host.Finish(), 3);
+        const QByteArray name = pipe ? "feed" : "standard input";
+        QVERIFY2(host.Errors().contains(name + R"(:2: unknown command "explode")")
+                     && host.Errors().contains(name + ":3: rename: name: missing"),
+                 host.Errors());
     }
 
     void takesOverALockThatNobodyHolds_data()
