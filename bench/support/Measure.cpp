@@ -6,9 +6,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace Bench {
 
@@ -25,10 +27,15 @@ std::vector<double> Sample(int nRuns, const Job& job, const Job& prepare)
     return samples;
 }
 
-double ReadStatusMiB(const std::string& strKey)
+std::string ProcFile(int iPid, const char* szName)
+{
+    return "/proc/" + (iPid ? std::to_string(iPid) : std::string("self")) + "/" + szName;
+}
+
+double ReadStatusMiB(const std::string& strKey, int iPid = 0)
 {
     constexpr double KiBPerMiB = 1024;
-    std::ifstream status("/proc/self/status");
+    std::ifstream status(ProcFile(iPid, "status"));
     std::string strWord;
     while (status >> strWord && strWord != strKey) {
     }
@@ -103,6 +110,31 @@ double ResidentMiB()
 double PeakResidentMiB()
 {
     return ReadStatusMiB("VmHWM:");
+}
+
+double ResidentMiB(int iPid)
+{
+    return ReadStatusMiB("VmRSS:", iPid);
+}
+
+double CpuTimeOfProcess(int iPid)
+{
+    std::ifstream stat(ProcFile(iPid, "stat"));
+    std::string strLine;
+    std::getline(stat, strLine);
+    // The name in brackets may hold blanks; user and system time are the 12th and 13th fields
+    // after it.
+    const size_t iEnd = strLine.rfind(')');
+    if (iEnd == std::string::npos)
+        return 0;
+    std::istringstream fields(strLine.substr(iEnd + 1));
+    std::string strField;
+    for (int i = 0; i < 11; ++i)
+        fields >> strField;
+    double dUserTicks = 0;
+    double dSystemTicks = 0;
+    fields >> dUserTicks >> dSystemTicks;
+    return (dUserTicks + dSystemTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 int CountThreads()

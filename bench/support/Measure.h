@@ -26,6 +26,10 @@ double ChildCpuTimeOf(const Job& job);
 /// The process's resident memory, now and at its highest so far.
 double ResidentMiB();
 double PeakResidentMiB();
+/// The same of another process, and the processor time that it has spent so far; 0 once it has
+/// ended.
+double ResidentMiB(int iPid);
+double CpuTimeOfProcess(int iPid);
 
 int CountThreads();
 int CountOpenFiles();

@@ -1,9 +1,11 @@
 #include "host/app/Application.h"
 
 #include "Fundix/Journal.h"
+#include "Fundix/Log.h"
 
 #include <QApplication>
 
+using Fundix::details::CLog;
 using ovraclient::IAbstractWidget;
 
 namespace Host {
@@ -82,12 +84,18 @@ Action CApplication::PreparePage(const CJsonNode& arguments)
 Action CApplication::PrepareImport(const CJsonNode& arguments)
 {
     return [this, strFile = arguments["file"].ToQString()] {
+        // The plug-in answers only yes or no, and logs why it could not import a file.
+        CLog::TakeLastMessage();
         const bool bImported = m_plugin.GetDBOperation()->ImportDatabase(strFile);
         Fundix::Journal::Write(Fundix::Journal::Kind::Client,
                                {{"command", "import"}, {"file", strFile}, {"ok", bImported}});
-        if (!bImported)
-            throw CInputError("import: " + strFile
-                              + " was refused: its name must end in Emap, else see client.log");
+        if (bImported)
+            return;
+        const QString strReason = QString::fromStdString(CLog::TakeLastMessage());
+        throw CInputError("import: "
+                          + (strReason.isEmpty()
+                                 ? strFile + " was refused: its name must end in Emap"
+                                 : strReason));
     };
 }
 

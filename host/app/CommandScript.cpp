@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -26,6 +27,10 @@ CCommandScript::CCommandScript(CCommandTable& commands, const QString& strFile)
                             : ::open(QFile::encodeName(strFile), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (iHandle < 0 || !m_file.open(iHandle, QIODevice::ReadOnly, QFile::AutoCloseHandle))
         throw CInputError(m_strName + ": " + qt_error_string(errno));
+    // A feeder runs as long as the host does, and could not start over after a bad line.
+    struct stat status = {};
+    m_bGoesOnAfterFault =
+        strFile == StandardInput || (::fstat(iHandle, &status) == 0 && !S_ISREG(status.st_mode));
 
     m_pNotifier = std::make_unique<QSocketNotifier>(iHandle, QSocketNotifier::Read);
     connect(m_pNotifier.get(), &QSocketNotifier::activated, this, &CCommandScript::OnReadable);
@@ -90,7 +95,7 @@ void CCommandScript::Run(const QString& strLine)
         m_commands.Run(strLine);
     } catch (const CInputError& error) {
         std::fprintf(stderr, "%s:%d: %s\n", qPrintable(m_strName), iLine, error.what());
-        if (!::isatty(m_file.handle())) {
+        if (!m_bGoesOnAfterFault) {
             Stop();
             emit SignalFailed();
         }

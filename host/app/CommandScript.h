@@ -25,7 +25,8 @@ public:
     void Stop();
 
 signals:
-    /// A bad line was reported on standard error. Only lines typed at a terminal go on after one.
+    /// The script stopped at a bad line, which was reported on standard error, or at a fault in
+    /// reading. Standard input and a named pipe go on after a bad line, a file stops at its first.
     void SignalFailed();
 
 private:
@@ -41,6 +42,7 @@ private:
     QByteArray m_pending;
     int m_iLine = 0;
     bool m_bAtEnd = false;
+    bool m_bGoesOnAfterFault = false;
 };
 
 } // namespace Host

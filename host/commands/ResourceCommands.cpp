@@ -79,7 +79,7 @@ Action PrepareJoin(CSite& site, const CJsonNode& arguments)
 
 Action PrepareRename(CSite& site, const CJsonNode& arguments)
 {
-    const std::string strName = arguments["name"].ToString();
+    const std::string strName = arguments["name"].ToName();
     if (Names(arguments, GroupWord)) {
         return [&site, strName, idGroup = ReadGroupID(site, arguments["id"])] {
             site.Groups().RenameGroup(idGroup, strName);

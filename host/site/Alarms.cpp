@@ -1,9 +1,9 @@
 #include "host/site/Alarms.h"
 
 #include "Strativa/PublicClientController.h"
+#include "host/devices/SimulatedDevice.h"
 #include "host/site/Camera.h"
-
-#include <QDateTime>
+#include "host/site/Device.h"
 
 using namespace ovraclient;
 
@@ -60,7 +60,9 @@ AlarmEvent CAlarms::MakeEvent(const CElement& element, const AlarmTypeInfo& type
     event.strAlarmName = type.pText;
     event.bPulse = enumPhase == AlarmPhase::Pulse;
     event.bStart = enumPhase != AlarmPhase::End;
-    event.tAlarmTime = event.tPulseTime = QDateTime::currentSecsSinceEpoch();
+    // The device stamps it, by its own clock, which its recordings follow too.
+    event.tAlarmTime = event.tPulseTime =
+        element.GetDevice().GetSimulation()->GetClock()->GetDateTime().toSecsSinceEpoch();
     event.strPictureUrl = "##";
     NameSource(event, element, bByID);
 

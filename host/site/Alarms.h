@@ -21,9 +21,9 @@ class CAlarms : public QObject
     Q_OBJECT
 
 public:
-    /// The event as the element's device would report it now. The device is named by its GUID, or
-    /// by its id when `bByID` is set or it has none. An end repeats the time and name of the oldest
-    /// begin of its type, since that is how listeners pair them.
+    /// The event as the element's device would report it now, stamped by that device's clock. The
+    /// device is named by its GUID, or by its id when `bByID` is set or it has none. An end repeats
+    /// the time and name of the oldest begin of its type, since that is how listeners pair them.
     AlarmEvent MakeEvent(const CElement& element, const AlarmTypeInfo& type, AlarmPhase enumPhase,
                          bool bByID = false) const;
     /// `iCode` is one of `DoorEvent` or another of the device's door codes.

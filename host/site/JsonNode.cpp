@@ -1,5 +1,7 @@
 #include "host/site/JsonNode.h"
 
+#include "host/site/RepeatedKeys.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
@@ -46,6 +48,8 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
     }
     if (!document.isObject())
         throw CInputError(strFile + ": expected an object");
+    if (const std::optional<QString> strPlace = FindRepeatedKey(json))
+        throw CInputError(strFile + ": " + *strPlace + ": given twice");
     return {std::make_shared<Document>(Document{strFile, QFileInfo(strFile).dir(), false, {}}),
             document.object(),
             {}};
@@ -124,6 +128,15 @@ std::string CJsonNode::ToString(std::optional<std::string> strDefault) const
 QString CJsonNode::ToQString(std::optional<QString> strDefault) const
 {
     return !Exists() && strDefault ? *strDefault : Expect(QJsonValue::String, "a text").toString();
+}
+
+std::string CJsonNode::ToName() const
+{
+    const QString strName = ToQString();
+    // A character beyond the Basic Multilingual Plane takes two units of a QString.
+    if (strName.size() > MaxNameLength && strName.toUcs4().size() > MaxNameLength)
+        Fail(QString("longer than %1 characters").arg(MaxNameLength));
+    return strName.toStdString();
 }
 
 QString CJsonNode::ToExpanded(std::optional<QString> strDefault) const

@@ -20,6 +20,10 @@ public:
     explicit CInputError(const QString& strText) : std::runtime_error(strText.toStdString()) {}
 };
 
+/// In characters, the longest name of a group or an element. Every real client's names fit in it;
+/// names of a megabyte would make each click in a tree take seconds.
+inline constexpr int MaxNameLength = 256;
+
 /// A word by which site files and commands name a value.
 template <class Value>
 struct Word
@@ -55,6 +59,8 @@ public:
     qint64 ToTime(std::optional<qint64> tDefault = {}) const;
     std::string ToString(std::optional<std::string> strDefault = {}) const;
     QString ToQString(std::optional<QString> strDefault = {}) const;
+    /// A group's or an element's name, of at most `MaxNameLength` characters.
+    std::string ToName() const;
     /// The text with every "${NAME}" replaced from the environment. Never log or show it.
     QString ToExpanded(std::optional<QString> strDefault = {}) const;
     /// A password or key, which must be written "${NAME}"; empty when absent.

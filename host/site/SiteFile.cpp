@@ -100,7 +100,7 @@ std::shared_ptr<CGroup> CSite::ReadGroup(const CJsonNode& node)
 {
     const ID idGroup = node["id"].ToID();
     RefuseTaken(node["id"], m_groups.FindGroup(idGroup));
-    auto pGroup = std::make_shared<CGroup>(idGroup, node["name"].ToString());
+    auto pGroup = std::make_shared<CGroup>(idGroup, node["name"].ToName());
     for (const ElementKindInfo& kind : ElementKinds) {
         for (const CJsonNode& member : node[kind.pListKey].ToList()) {
             const ID idElement = m_groups.Get(kind.enumKind, member).GetView().GetID();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 template class Fundix::CSingleton<Fundix::details::CLog>;
 
@@ -21,6 +22,8 @@ constexpr char FileName[] = "client.log";
 constexpr char LinePattern[] = "%d{yyyy-MM-dd HH:mm:ss.SSS} %p [%c] %m (%F:%L %M)%n";
 constexpr size_t MaxFileBytes = 10 * 1024 * 1024;
 constexpr char OlderFileSuffix[] = ".1";
+
+thread_local std::string t_strLastMessage;
 
 /// A full file replaces the older one.
 void SetAsideIfFull(const std::string& strPath)
@@ -44,6 +47,7 @@ public:
         std::string strLine = StringUtil::CutUtf8(strMessage, MaxMessageBytes);
         std::replace_if(
             strLine.begin(), strLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        t_strLastMessage = strLine;
 
         const std::lock_guard lock(m_mutex);
         log4cxx::helpers::Pool pool;
@@ -81,6 +85,11 @@ void CLog::Error(const std::string& strTag, const std::string& strMessage, const
 std::string CLog::GetFilePath()
 {
     return FileUtil::GetCurExeDirUtf8() + FileName;
+}
+
+std::string CLog::TakeLastMessage()
+{
+    return std::exchange(t_strLastMessage, {});
 }
 
 } // namespace Fundix::details

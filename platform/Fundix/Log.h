@@ -28,6 +28,9 @@ public:
 
     /// The file that the next record goes to; it follows the data folder.
     static std::string GetFilePath();
+    /// The message of the latest record that the calling thread has written since it last asked,
+    /// as the file has it; empty when there is none.
+    static std::string TakeLastMessage();
 
 private:
     class CWriter;

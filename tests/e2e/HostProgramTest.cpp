@@ -3,9 +3,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int Patience = 120000;
+/// The longest name that the host takes for a group or an element.
+constexpr int MaxNameLength = 256;
 
 /// The real program, working in a folder, with its commands on standard input. Under the
 /// sanitizers a leak shows as its exit code.
@@ -74,6 +79,27 @@ private slots:
                                  << R"(c.txt:2: unknown command "explode")";
         QTest::newRow("database") << "data/Emap" << QString(4096, 'x') << QStringList()
                                   << "the plug-in did not start";
+
+        // Of a repeated key, all but the last would silently be lost.
+        const QStringList listSite{"--site", "s.json"};
+        const QString strCameras = R"({"devices": [{"id": 1, "name": "R"}], "cameras": [%1]})";
+        QTest::newRow("repeated list") << "s.json" << strCameras.arg("], \"cameras\": [")
+                                       << listSite << "s.json: cameras: given twice";
+        QTest::newRow("repeated id")
+            << "s.json" << strCameras.arg(R"({"id": 1, "name": "A", "device": 1, "\u0069d": 2})")
+            << listSite << "s.json: cameras[0].id: given twice";
+
+        // Longer names would make every click in a tree slow.
+        const QString strLong(MaxNameLength + 1, 'n');
+        QTest::newRow("long name")
+            << "s.json" << strCameras.arg(R"({"id": 1, "name": "%1", "device": 1})").arg(strLong)
+            << listSite << "s.json: cameras[0].name: longer than 256 characters";
+        QTest::newRow("long name added")
+            << "c.txt" << QString("add camera 99 %1 device=1 group=1\n").arg(strLong)
+            << QStringList{"--commands", "c.txt"} << "c.txt:1: add: name: longer than 256";
+        QTest::newRow("long name given")
+            << "c.txt" << QString("rename door 1 '%1'\n").arg(strLong)
+            << QStringList{"--commands", "c.txt"} << "c.txt:1: rename: name: longer than 256";
     }
 
     void reportsBadInput()
@@ -89,6 +115,78 @@ private slots:
         QVERIFY2(host.Errors().contains(error.toUtf8()) && !host.Errors().contains("Sanitizer"),
                  host.Errors());
         QCOMPARE(QFileInfo(folder.filePath(file)).size(), text.size());
+    }
+
+    void namesWhyAnImportFailed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << "oldEmap" << QByteArray()
+                                 << "cannot import oldEmap: no such file";
+        QTest::newRow("garbled") << "oldEmap" << QByteArray(4096, 'x')
+                                 << "cannot import oldEmap: file is not a database";
+        QTest::newRow("another name")
+            << "old.db" << QByteArray(4096, 'x') << "old.db was refused: its name must end in Emap";
+    }
+
+    void namesWhyAnImportFailed()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        if (!text.isEmpty())
+            WriteFile(folder.filePath(file), text);
+        WriteFile(folder.filePath("c.txt"), "import " + file.toUtf8() + '\n');
+        CHostProcess host(folder, {"--commands", "c.txt"});
+        QCOMPARE(host.Finish(), 1);
+        QVERIFY2(host.Errors().contains("c.txt:1: import: " + error.toUtf8()), host.Errors());
+        QCOMPARE(host.Errors().count("must end in Emap"), error.count("must end in Emap"));
+    }
+
+    /// A feeder that runs as long as the host does cannot start again after a typing error.
+    void goesOnAfterABadLineFromAFeeder_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("standard input") << false;
+        QTest::newRow("named pipe") << true;
+    }
+
+    void goesOnAfterABadLineFromAFeeder()
+    {
+        QFETCH(bool, pipe);
+        QTemporaryDir folder;
+        const QString strPipe = folder.filePath("feed");
+        QVERIFY(!pipe || ::mkfifo(QFile::encodeName(strPipe), 0600) == 0);
+        CHostProcess host(folder, pipe ? QStringList{"--commands", "feed"} : QStringList());
+        QFile feed;
+        if (pipe) {
+            // Opening a pipe's end for writing fails until the host holds the other end.
+            int iFeed = -1;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (iFeed = ::open(QFile::encodeName(strPipe), O_WRONLY | O_NONBLOCK | O_CLOEXEC))
+                    >= 0,
+                Patience);
+            QVERIFY(feed.open(iFeed, QIODevice::WriteOnly, QFile::AutoCloseHandle));
+        }
+        QIODevice& writer = pipe ? static_cast<QIODevice&>(feed) : host;
+        writer.write("wait 0\nexplode\nrename door 1\nscreenshot after.png\n");
+        if (pipe)
+            feed.flush();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("after.png"))
+                                     || host.state() == QProcess::NotRunning,
+                                 Patience);
+        QVERIFY2(host.state() == QProcess::Running, "the host stopped at a bad line");
+        writer.write("quit code=3\n");
+        if (pipe)
+            feed.close();
+        host.closeWriteChannel();
+        QCOMPARE(host.Finish(), 3);
+        const QByteArray name = pipe ? "feed" : "standard input";
+        QVERIFY2(host.Errors().contains(name + R"(:2: unknown command "explode")")
+                     && host.Errors().contains(name + ":3: rename: name: missing"),
+                 host.Errors());
     }
 
     void takesOverALockThatNobodyHolds_data()

@@ -1,4 +1,6 @@
 #include "e2e/HostFixture.h"
+#include "host/site/Camera.h"
+#include "host/site/Site.h"
 #include "support/MapPageDriver.h"
 #include "support/RunningVideo.h"
 
@@ -109,6 +111,58 @@ private slots:
         demo.host.Run("end camera 3");
         demo.Page().DoubleClickItem("Yard");
         QCOMPARE(Video::Running(), "3");
+    }
+
+    void anAlarmPlaysBackItsDevicesOwnPast_data()
+    {
+        QTest::addColumn<QString>("strAlarm");
+        QTest::addColumn<bool>("bFromHistory");
+        QTest::newRow("hotspot") << "raise camera 1" << false;
+        QTest::newRow("history row") << "pulse camera 1 type=face-capture" << true;
+    }
+
+    void anAlarmPlaysBackItsDevicesOwnPast()
+    {
+        QFETCH(QString, strAlarm);
+        QFETCH(bool, bFromHistory);
+        constexpr qint64 Ahead = 3 * 3600;
+        constexpr qint64 Lead = 30;
+        Demo demo;
+        demo.host.Run("clock 1 " + QString::number(Ahead));
+        const qint64 tBefore = QDateTime::currentSecsSinceEpoch() + Ahead;
+        demo.host.Run(strAlarm);
+        const qint64 tAfter = QDateTime::currentSecsSinceEpoch() + Ahead;
+        if (bFromHistory) {
+            demo.Page().Press("m_PBtnShowHistory");
+            QTRY_VERIFY(demo.host.Find<QAbstractButton>("m_BtnRelive"));
+            demo.host.Find<QAbstractButton>("m_BtnRelive")->click();
+        } else {
+            demo.Page().DoubleClickItem("Main gate");
+        }
+        QVERIFY(demo.ShowsVideo(PreviewDialog));
+        QCOMPARE(Video::Running(), "p1");
+
+        const QJsonObject search =
+            Journal::Records("engine", {{"command", "search-records"}, {"camera", 1}}).value(0);
+        const qint64 tEnd = search["end"].toVariant().toLongLong();
+        QVERIFY2(tEnd >= tBefore && tEnd <= tAfter, qPrintable(QString::number(tEnd - tBefore)));
+        QCOMPARE(search["begin"].toVariant().toLongLong(), tEnd - Lead);
+
+        // Large enough for the caption's last digit to be read.
+        demo.Dialog(PreviewDialog)->findChild<QAbstractButton*>("m_pBtn4CIF")->click();
+        QVERIFY(Video::WaitUntilMoving(*demo.Dialog(PreviewDialog)));
+        // Around the span on the device's clock, and around the same span on ours.
+        std::vector<std::time_t> vcSeconds;
+        for (const qint64 tSpanEnd : {tEnd, tEnd - Ahead}) {
+            for (qint64 t = tSpanEnd - Lead - 5; t <= tSpanEnd + 5; ++t)
+                vcSeconds.push_back(t);
+        }
+        const Host::CCamera* pCamera =
+            demo.host.App().Session().Site().Groups().Find<Host::CCamera>(1);
+        const std::time_t tShown = Video::ReadSceneClock(Video::Grab(*demo.Dialog(PreviewDialog)),
+                                                         *pCamera->GetMedia(), vcSeconds);
+        QVERIFY2(tShown >= tEnd - Lead && tShown <= tEnd,
+                 qPrintable(QString::number(tShown - tEnd)));
     }
 
     void previewFollowsItsHotspotThroughEditing()

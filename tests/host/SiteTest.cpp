@@ -67,6 +67,10 @@ private slots:
             "cameras[0].kind: expected one of analog");
         row("missing", R"("groups": [{"id": 1}])", "groups[0].name: missing");
         row("id twice", strCamera.arg(R"(}, {"id": 1)"), "cameras[1].id: is taken");
+        row("key twice",
+            strCamera.arg(
+                R"(, "linkages": [{"map": true}, {"event": 7, "map": true, "map": false}])"),
+            "s.json: cameras[0].linkages[1].map: given twice");
         row("guid twice",
             strCamera.arg(R"(}, {"id": 2, "name": "", "device": 1, "guid": "camera-1")"),
             "cameras[1].guid: is taken");
@@ -89,6 +93,35 @@ private slots:
         QFETCH(QString, error);
         const QString strError = ErrorOf([&] { Host::CSite(json.toUtf8(), "s.json"); });
         QVERIFY2(strError.contains(error) && !strError.contains("hunter2"), qPrintable(strError));
+    }
+
+    void namesHaveALimit_data()
+    {
+        QTest::addColumn<QString>("list");
+        for (const Host::ElementKindInfo& kind : Host::ElementKinds)
+            QTest::newRow(kind.pListKey) << kind.pListKey;
+        QTest::newRow("groups") << "groups";
+    }
+
+    void namesHaveALimit()
+    {
+        QFETCH(QString, list);
+        const auto errorOf = [&](const QString& strName) {
+            const QString strDevice = list == "groups" ? "" : R"(, "device": 1)";
+            const QString strJson =
+                QString(
+                    R"({"devices": [{"id": 1, "name": "D"}], "%1": [{"id": 1, "name": "%2"%3}]})")
+                    .arg(list, strName, strDevice);
+            return ErrorOf([&] { Host::CSite(strJson.toUtf8(), "s.json"); });
+        };
+        // Two units of a QString each, but one character.
+        const char32_t map = U'\U0001F5FA';
+        QString strLongest;
+        for (int i = 0; i < Host::MaxNameLength; ++i)
+            strLongest += QString::fromUcs4(&map, 1);
+        QCOMPARE(errorOf(strLongest), QString());
+        QCOMPARE(errorOf(strLongest + 'n'),
+                 QString("s.json: %1[0].name: longer than 256 characters").arg(list));
     }
 
     void aGroupKeepsItsOrderAndKnowsItsMembers_data()

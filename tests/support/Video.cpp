@@ -1,10 +1,13 @@
 #include "support/Video.h"
 
+#include "Sonavi/CameraMedia.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTransform>
 #include <QWidget>
 
 #include <optional>
@@ -14,6 +17,23 @@ namespace Test::Video {
 namespace {
 
 constexpr int LumaPerSecond = 8;
+/// Where a simulated camera draws its clock, in fractions of the picture: white letters on the
+/// dimmed street, which never comes near that white.
+constexpr QRectF SceneClock{0, 0, 0.45, 0.085};
+constexpr int LetterGray = 200;
+
+/// Which pixels of the clock belong to its letters.
+std::vector<bool> ClockLetters(const QImage& picture)
+{
+    const QRect rcClock =
+        QTransform::fromScale(picture.width(), picture.height()).mapRect(SceneClock).toRect();
+    std::vector<bool> vcLetters;
+    for (int y = rcClock.top(); y <= rcClock.bottom(); ++y) {
+        for (int x = rcClock.left(); x <= rcClock.right(); ++x)
+            vcLetters.push_back(qGray(picture.pixel(x, y)) > LetterGray);
+    }
+    return vcLetters;
+}
 
 /// Empty after a failure.
 std::optional<QByteArray> Run(const QString& strProgram, const QStringList& listArguments)
@@ -75,6 +95,28 @@ double ReadSecond(const QImage& picture)
     if (picture.isNull())
         return -1;
     return qGreen(picture.pixel(picture.rect().center())) * 219.0 / 255 / LumaPerSecond;
+}
+
+std::time_t ReadSceneClock(const QImage& picture, const Sonavi::ICameraMedia& media,
+                           const std::vector<std::time_t>& vcSeconds)
+{
+    const std::vector<bool> vcShown = ClockLetters(picture);
+    std::time_t tBest = -1;
+    std::size_t nLeastDifferent = vcShown.size() + 1;
+    for (const std::time_t tSecond : vcSeconds) {
+        const QImage drawn =
+            media.DrawScene(tSecond * Sonavi::Second, false)
+                .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const std::vector<bool> vcDrawn = ClockLetters(drawn);
+        std::size_t nDifferent = 0;
+        for (std::size_t i = 0; i < vcShown.size(); ++i)
+            nDifferent += vcShown[i] != vcDrawn[i];
+        if (nDifferent < nLeastDifferent) {
+            nLeastDifferent = nDifferent;
+            tBest = tSecond;
+        }
+    }
+    return tBest;
 }
 
 Probed Probe(const QString& strPath)

@@ -4,8 +4,13 @@
 #include <QJsonObject>
 
 #include <ctime>
+#include <vector>
 
 class QWidget;
+
+namespace Sonavi {
+class ICameraMedia;
+}
 
 /// Making video for tests, and looking at what the engines make of it.
 namespace Test::Video {
@@ -35,6 +40,11 @@ QStringList MakeSegments(const QString& strFolder, std::time_t tStart, int iSegm
                          const Clip& clip, const QString& strExtension = "mp4");
 /// The time in a clip, up to 26 s, that a picture of it shows: its grey grows steadily.
 double ReadSecond(const QImage& picture);
+
+/// Which of `vcSeconds` the clock shows that a simulated camera puts in its picture's caption: the
+/// one whose caption, as `media` draws it, looks most like that of `picture`, which may be scaled.
+std::time_t ReadSceneClock(const QImage& picture, const Sonavi::ICameraMedia& media,
+                           const std::vector<std::time_t>& vcSeconds);
 
 /// What `ffprobe` says of a file, having decoded it; all 0 when it cannot.
 struct Probed

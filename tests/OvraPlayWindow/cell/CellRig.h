@@ -17,7 +17,7 @@
 namespace Test {
 
 namespace Cam {
-enum : ID { Gate = 1, Lobby, Mosaic, Relayed, Cabin, Oven, Kiln, Dome, Porch, Vault, Stray };
+enum : ID { Gate = 1, Lobby, Mosaic, Relayed, Cabin, Oven, Kiln, Dome, Porch, Vault, Stray, Safe };
 }
 
 inline QByteArray CellSite()
@@ -42,7 +42,8 @@ inline QByteArray CellSite()
     {"id": 9, "name": "Porch", "device": 4},
     {"id": 10, "name": "Vault", "device": 1, "encryptionKey": "${TEST_STREAM_KEY}",
      "streamKey": "${TEST_PASSWORD}"},
-    {"id": 11, "name": "Stray", "device": 1}
+    {"id": 11, "name": "Stray", "device": 1},
+    {"id": 12, "name": "Safe", "device": 1, "encryptionKey": "${TEST_STREAM_KEY}"}
 ],
 "doors": [{"id": 1, "name": "Entrance", "device": 3}],
 "groups": [{"id": 1, "name": "Office", "cameras": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], "doors": [1]}]
@@ -128,6 +129,14 @@ struct CellRig : CLiveViewControllerPlugin, CLiveViewPlaybackPlugin
         return answer.WasAsked();
     }
     bool Pick(const QString& strText) { return OpenMenu(PickAction(strText)); }
+    /// The items that the cell's menu shows, one a line; empty when none opens.
+    QString MenuText(const CStreamPlayWindow* pWhich = nullptr)
+    {
+        const CModalAnswer answer(Dismiss());
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                          (pWhich ? pWhich : pCell)->geometry().center());
+        return answer.GetText();
+    }
 
     void Hover(QEvent::Type enumType)
     {

@@ -1,7 +1,10 @@
 #include "CellRig.h"
 
+#include "ovraclient/OperationLog.h"
+
 using namespace Test;
 using Cell = CStreamPlayWindow;
+using ovraclient::LogType;
 
 /// The cell's own playback: relayed, for an alarm, and what ends it.
 class CPlayWindowPlaybackTest : public QObject
@@ -144,6 +147,54 @@ private slots:
         VIDEO_VERIFY(rig.pOther->IsPlaybackShown());
         QCOMPARE(rig.Sent("start-playback").size(), 1);
         QVERIFY(!rig.pCell->IsPlaybackShown());
+    }
+
+    void ARefusedPlaybackLeavesTheWholeLiveMenu_data()
+    {
+        QTest::addColumn<ID>("idAfter");
+        QTest::newRow("same camera") << ID(Cam::Safe);
+        QTest::newRow("another camera") << ID(Cam::Gate);
+    }
+
+    /// What the live menu offers is what a cell that never tried the playback offers.
+    void ARefusedPlaybackLeavesTheWholeLiveMenu()
+    {
+        QFETCH(ID, idAfter);
+        CellRig rig;
+        QVERIFY(rig.Start(Cam::Safe) && rig.Start(Cam::Safe, rig.pOther));
+        const QString strWhole = rig.MenuText(rig.pOther);
+        for (const char* pItem : {"Snapshot", "Start Recording", "Playback"})
+            QVERIFY2(strWhole.split('\n').contains(pItem), pItem);
+        QCOMPARE(rig.MenuText(), strWhole);
+
+        QVERIFY(rig.Pick("3min"));
+        VIDEO_VERIFY(Journal::LogTypes().contains(LogType::PlaybackStopped));
+        QVERIFY(rig.Told().contains("Safe  stream is encrypted.  Please go to the Modify Camera "
+                                    "interface to set the Encryption Key and restart playback."));
+        QVERIFY(!rig.pCell->IsPlaybackShown() && !rig.pCell->IsPlaybacking());
+        QCOMPARE(rig.MenuText(), strWhole);
+
+        QVERIFY(rig.Start(idAfter) && rig.Start(idAfter, rig.pOther));
+        QCOMPARE(rig.MenuText(), rig.MenuText(rig.pOther));
+        QVERIFY(rig.Pick("3min"));
+        if (idAfter == Cam::Safe) {
+            VIDEO_COMPARE(Journal::LogTypes().count(LogType::PlaybackStopped), 2);
+        } else {
+            VIDEO_VERIFY(rig.pCell->IsPlaybackShown());
+            QVERIFY(rig.MenuText().split('\n').contains("Preview"));
+            QVERIFY(rig.Pick("Preview"));
+        }
+        QCOMPARE(rig.MenuText(), rig.MenuText(rig.pOther));
+    }
+
+    void AnotherCameraEndsAPlaybackThatWaitsForItsKey()
+    {
+        CellRig rig;
+        rig.pCell->GotoPlayback(rig.GetCameraByID(Cam::Cabin), 30, AnHourAgo());
+        VIDEO_VERIFY(!rig.pCell->IsStreamKeyWindowHidden());
+        QVERIFY(rig.Start(Cam::Gate) && rig.Start(Cam::Gate, rig.pOther));
+        VIDEO_VERIFY(Journal::LogTypes().contains(LogType::PlaybackStopped));
+        QCOMPARE(rig.MenuText(), rig.MenuText(rig.pOther));
     }
 
     void SomePlaybacksAreRefusedSilently()

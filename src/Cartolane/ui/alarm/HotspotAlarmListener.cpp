@@ -32,7 +32,8 @@ void TakeAlarm(CHotspotAlarmTable::Entry& entry, const ClientAlarmEventInfo& inf
     AppendCapped(entry.record.listAlarmText, info.strAlarmText, MaxAlarmTexts);
     entry.record.nEventType = info.nEventType;
     entry.record.nPulse = info.nPulse;
-    entry.latestAlarmTime = QDateTime::currentDateTime();
+    // The device's clock, which need not be ours, is the one that its recordings follow.
+    entry.latestAlarmTime = QDateTime::fromString(info.strAlarmTime, AlarmTimeFormat);
 }
 
 void TakePulseAlarm(CHotspotAlarmTable::Entry& entry, const ClientAlarmEventInfo& info)

@@ -47,7 +47,7 @@ public:
 
     /// Oldest first. Leaves the list alone for an unknown hotspot.
     void GetAlarmTexts(uint nHotspotID, QList<QString>* pListText) const;
-    /// When the hotspot's newest alarm arrived; invalid while it has none.
+    /// The time of the hotspot's newest alarm, as its device stamped it; invalid while it has none.
     QDateTime GetAlarmTime(uint nHotspotID) const;
     /// Of the hotspot's newest alarm; nothing while it has none.
     std::optional<int> GetAlarmEventType(uint nHotspotID) const;

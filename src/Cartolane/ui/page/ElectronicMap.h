@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace Ui {
 class CElectronicMapClass;
@@ -68,8 +69,9 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    /// What is selected once a reload is done.
-    enum class Reselect { Nothing, LastHotspot, LastHotzone };
+    /// What is selected once a reload is done. `ChangedHotspot` is the newest hotspot on show of
+    /// those whose resource rows changed, or else the last hotspot.
+    enum class Reselect { Nothing, ChangedHotspot, LastHotzone };
 
     struct Modification
     {
@@ -241,6 +243,8 @@ private:
 
     QTimer m_reloadTimer;
     Reselect m_enumReselect = Reselect::Nothing;
+    /// The hotspots named by the resource rows that changed since the last load.
+    std::set<int> m_setChangedHotspots;
     /// The moves that were reported in this pass of the event loop, to be written together.
     EmapPositions m_queuedPositions;
     QTimer m_writeTimer;

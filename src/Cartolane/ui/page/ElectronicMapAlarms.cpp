@@ -112,7 +112,7 @@ void CElectronicMap::OnEmapBeginAlarm(const HotspotAlarmInfoStruct& struAlarmInf
     CHotspotNode* pItem = FindAlarmItem(struAlarmInfo);
     if (!pItem)
         return;
-    pItem->SetAlarmTime(QDateTime::currentDateTime());
+    pItem->SetAlarmTime(CHotspotAlarmListener::Instance()->GetAlarmTime(struAlarmInfo.nHotspotID));
     if (bFace)
         ShowNewAlarmPictures(*pItem, struAlarmInfo);
     if (bFace || !struAlarmInfo.nPulse || IsPlainAlarmType(struAlarmInfo.nAlarmType))

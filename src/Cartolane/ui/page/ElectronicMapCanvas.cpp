@@ -36,6 +36,7 @@ void CElectronicMap::LoadCurrentEmap()
     SaveLayout();
     m_reloadTimer.stop();
     m_enumReselect = Reselect::Nothing;
+    m_setChangedHotspots.clear();
 
     m_ui->m_pEmapView->GetMapNode()->FlushPos();
     m_pLoadedEmap = nullptr;
@@ -69,8 +70,16 @@ void CElectronicMap::ScheduleReload(Reselect enumReselect)
 void CElectronicMap::OnReloadDue()
 {
     const Reselect enumReselect = m_enumReselect;
+    const std::set<int> setChanged = std::move(m_setChangedHotspots);
     LoadCurrentEmap();
-    if (enumReselect == Reselect::LastHotspot && m_hotspots.GetCount() > 0)
+    // The one that was added, dropped, bound anew or renamed, rather than whichever came last. A
+    // row that lost its hotspot names one that is not on show any more.
+    const CHotspotNode* pChanged = nullptr;
+    for (auto it = setChanged.rbegin(); it != setChanged.rend() && !pChanged; ++it)
+        pChanged = m_hotspots.FindByOwnID(*it);
+    if (enumReselect == Reselect::ChangedHotspot && pChanged)
+        HotspotClicked(pChanged->GetID(), false);
+    else if (enumReselect == Reselect::ChangedHotspot && m_hotspots.GetCount() > 0)
         HotspotClicked(m_hotspots.GetCount() - 1, false);
     else if (enumReselect == Reselect::LastHotzone && m_hotzones.GetCount() > 0)
         HotRegionClicked(m_hotzones.GetCount() - 1, false);

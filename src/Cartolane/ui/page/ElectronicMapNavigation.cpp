@@ -126,8 +126,10 @@ void CElectronicMap::OnGotoParentMap()
 void CElectronicMap::OnTreeModelDataChanged(const QModelIndex& miTopLeft)
 {
     if (!IsEmapRow(miTopLeft)) {
-        if (miTopLeft.data(HotspotIDRole).isValid())
-            ScheduleReload(Reselect::LastHotspot);
+        if (const QVariant hotspotID = miTopLeft.data(HotspotIDRole); hotspotID.isValid()) {
+            m_setChangedHotspots.insert(hotspotID.toInt());
+            ScheduleReload(Reselect::ChangedHotspot);
+        }
     } else if (miTopLeft.data(EmapIDRole).toInt() == m_nCurrentEmapID) {
         ScheduleReload();
     } else if (miTopLeft.data(EmapLinkedRole).isValid()) {

@@ -292,6 +292,7 @@ private:
     void ShowPlaybackPane(bool bShow);
     bool IsPlaybackZoomOpen() const;
     void OnPlaybackStarted();
+    void OnPlaybackStopped();
     void OnPlaybackFailed() { GotoLiveView(true); }
     void OnPlaybackResolutionChanged() { Layout(false, true); }
     void OnPlaybackSoundOpened(bool bOpened);

@@ -65,6 +65,7 @@ void CStreamPlayWindow::ConnectPlayback()
     if (!pPane)
         return;
     connect(pPane, &Pane::SignalPlaybackStarted, this, &Cell::OnPlaybackStarted);
+    connect(pPane, &Pane::SignalPlaybackStopped, this, &Cell::OnPlaybackStopped);
     connect(pPane, &Pane::SignalStartPlaybackFailed, this, &Cell::OnPlaybackFailed);
     connect(pPane, &Pane::SignalSoundChanged, this, &Cell::OnPlaybackSoundOpened);
     connect(pPane, &Pane::SignalSoundValueChanged, this, &Cell::OnPlaybackSoundValueChanged);
@@ -148,6 +149,15 @@ void CStreamPlayWindow::OnPlaybackStarted()
     setCursor(Qt::ArrowCursor);
     ShowHoverControls();
     emit SignalPlayTypeChanged(true);
+}
+
+void CStreamPlayWindow::OnPlaybackStopped()
+{
+    // The bar took the playback's tools when the records were found. A playback that ends before
+    // it was shown, such as one whose stream cannot be read or one given up for another camera,
+    // must not leave them over the live video; a shown one keeps them until the live view is back.
+    if (!IsPlaybackShown() && !IsPlaybacking())
+        m_pStateBarSupportTimeSlider->SetPlayMode(PlayMode::LiveView, false);
 }
 
 void CStreamPlayWindow::GotoLiveView(bool bStopPlayback)

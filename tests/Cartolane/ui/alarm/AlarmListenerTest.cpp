@@ -226,11 +226,10 @@ private slots:
         QVERIFY(QTime::fromString(m_last.listAlarmText.value(0), "hh:mm:ss_'A'").isValid());
     }
 
-    void RemembersWhenTheAlarmCameWhileItLasts()
+    void RemembersTheAlarmsOwnTimeWhileItLasts()
     {
-        const QDateTime before = QDateTime::currentDateTime();
         Run({"raise camera 1 time=100"});
-        QVERIFY(Listener()->GetAlarmTime(Gate) >= before);
+        QCOMPARE(Listener()->GetAlarmTime(Gate), QDateTime::fromSecsSinceEpoch(100));
         QCOMPARE(Listener()->GetAlarmEventType(Gate), 3);
         QVERIFY(!Listener()->GetAlarmTime(Lobby).isValid());
         Listener()->ClearAlarm(Gate);

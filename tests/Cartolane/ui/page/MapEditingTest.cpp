@@ -4,6 +4,7 @@
 #include "support/MapPageFixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -12,6 +13,8 @@ using namespace Test;
 using ovraclient::LogType;
 
 Q_DECLARE_METATYPE(CModalAnswer::Handler)
+using PageChange = std::function<void(CMapPageFixture& page)>;
+Q_DECLARE_METATYPE(PageChange)
 
 namespace {
 
@@ -19,6 +22,11 @@ QStringList AllRows()
 {
     return QueryFile("SELECT ID, Name, MapFilePath, Scale FROM Emap;")
            + QueryFile("SELECT * FROM HotSpot;") + QueryFile("SELECT * FROM HotZone;");
+}
+
+QStringList Elements()
+{
+    return QueryFile("SELECT * FROM HotSpot;") + QueryFile("SELECT * FROM HotZone;");
 }
 
 /// Each record as "type subject group/name".
@@ -279,28 +287,89 @@ private slots:
 
     void editsWhatWasSelectedWhenTheDialogOpened()
     {
-        // Such a change reloads the canvas and selects its last hotspot.
-        const auto afterReload = [this](int iCameraID, const CModalAnswer::Handler& answer) {
+        // Such a change reloads the canvas and selects the renamed camera's hotspot.
+        const auto afterReload = [this](int iCameraID, const QString& strReselected,
+                                        const CModalAnswer::Handler& answer) {
             return [=](QWidget* pDialog) {
                 m_page->Run(QString("rename camera %1 Other").arg(iCameraID));
                 m_page->Settle();
                 const QString strSelected = m_page->Selected();
                 answer(pDialog);
-                QCOMPARE(strSelected, "Entrance");
+                QCOMPARE(strSelected, strReselected);
             };
         };
         m_page->ClickItem("Lobby");
-        m_page->Press("m_pBtnModify", afterReload(1, RenameElement("Hall")));
+        m_page->Press("m_pBtnModify", afterReload(1, "Gate", RenameElement("Hall")));
         QCOMPARE(m_page->Items(), QStringList({"Entrance", "Gate", "Hall", "To depot"}));
 
         m_page->ClickItem("Gate", Qt::ControlModifier);
         m_page->ClickItem("To depot", Qt::ControlModifier);
-        QVERIFY(m_page->Press("m_pBtnRemove", afterReload(2, ClickButton("OK")))
+        QVERIFY(m_page->Press("m_pBtnRemove", afterReload(2, "Hall", ClickButton("OK")))
                     .contains("delete these elements?"));
         QTRY_COMPARE(m_page->Items(), QStringList("Entrance"));
         QCOMPARE(Journal::LogTypes(),
                  QList<int>({LogType::HotspotModified, LogType::HotspotDeleted,
                              LogType::HotspotDeleted, LogType::HotZoneDeleted}));
+    }
+
+    void selectsTheElementThatChanged_data()
+    {
+        QTest::addColumn<PageChange>("change");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("row");
+        const auto row = [](const char* pTag, const char* pItem, const char* pRow,
+                            const PageChange& change) {
+            QTest::newRow(pTag) << change << pItem << pRow;
+        };
+        // On the canvas the doors come last, so "Entrance" is never the answer here.
+        row("one added by the dialog", "Yard", "Office/Yard", [](CMapPageFixture& page) {
+            page.Press("m_pBtnAddCameraHotspot", ChooseElements({"Yard"}));
+        });
+        row("three added by the dialog", "Spare2", "Office/Spare2", [](CMapPageFixture& page) {
+            page.Run("add camera 17 Spare1 device=1 group=1");
+            page.Run("add camera 18 Spare2 device=1 group=1");
+            page.Settle();
+            page.Press("m_pBtnAddCameraHotspot", ChooseElements());
+        });
+        row("dropped", "Fence", "Office/Fence", [](CMapPageFixture& page) {
+            page.Drop("Fence", {400, 300});
+        });
+        row("modified", "Hall", "Office/Lobby", [](CMapPageFixture& page) {
+            page.ClickItem("Lobby");
+            page.Press("m_pBtnModify", RenameElement("Hall"));
+        });
+        row("re-bound", "Yard", "Office/Yard", [](CMapPageFixture& page) {
+            page.ClickItem("Lobby");
+            page.Press("m_pBtnModify", ChooseElements({"Yard"}));
+        });
+        row("renamed by the host", "Lobby", "Office/Hall", [](CMapPageFixture& page) {
+            page.ClickItem("Gate");
+            page.Run("rename camera 2 Hall");
+        });
+    }
+
+    void selectsTheElementThatChanged()
+    {
+        QFETCH(PageChange, change);
+        QFETCH(QString, item);
+        QFETCH(QString, row);
+        change(*m_page);
+        QTRY_VERIFY(m_page->Item(item));
+        m_page->Settle();
+        QCOMPARE(m_page->Selected(), item);
+        QCOMPARE(m_page->CurrentRow(), row);
+        QCOMPARE(m_page->Child<QLabel>("m_pLocationViewWidget")->toolTip(),
+                 QString(row).replace('/', " > "));
+
+        const QStringList listBefore = Elements();
+        m_page->Press("m_pBtnRemove", ClickButton("OK"));
+        QTRY_VERIFY(!m_page->Item(item));
+        QStringList listGone = listBefore;
+        for (const QString& strRow : Elements())
+            listGone.removeOne(strRow);
+        QCOMPARE(listGone.size(), 1);
+        QVERIFY2(listGone.first().contains('|' + item + '|'), qPrintable(listGone.first()));
+        QCOMPARE(Elements().size(), listBefore.size() - 1);
     }
 
     void refusedWriteChangesNothing_data()
