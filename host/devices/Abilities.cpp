@@ -28,9 +28,12 @@ AbilityAnswer Flag(const std::string& strRoot, const std::string& strAttribute, 
 
 Abilities Override(Abilities abilities, const CJsonNode& entry)
 {
+    const CJsonNode given = entry["abilities"];
+    if (!given.Exists())
+        return abilities;
     for (auto& [strName, answer] : abilities) {
-        if (const CJsonNode given = entry["abilities"][strName.c_str()]; given.Exists())
-            answer = AbilityAnswer::Read(given);
+        if (const CJsonNode document = given[strName.c_str()]; document.Exists())
+            answer = AbilityAnswer::Read(document);
     }
     return abilities;
 }

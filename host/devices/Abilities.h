@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace Host {
 
@@ -17,6 +18,11 @@ struct AbilityAnswer
 
     Sarnic::Result error = Sarnic::Error::None;
     std::string strXml;
+
+    bool operator<(const AbilityAnswer& other) const
+    {
+        return std::tie(error, strXml) < std::tie(other.error, other.strXml);
+    }
 };
 
 /// By the names of `Featrin::Document`.

@@ -29,20 +29,24 @@ CSimulatedDevice::CSimulatedDevice(const CJsonNode& node, const CDevice& device)
       m_iTalkChannels(device.GetTalkCodec().empty() ? 0 : device.GetVoiceChannelCount()),
       m_pClock(std::make_shared<CDeviceClock>(node["clockOffset"].ToInt(0))),
       m_gate(device.GetID()),
-      m_mapAbilities{{NoChannel, ReadDeviceAbilities(node)}}
+      m_mapAbilities{{NoChannel, std::make_shared<Abilities>(ReadDeviceAbilities(node))}}
 {}
 
 bool CSimulatedDevice::HasAbility(const std::string& strName, int iChannel)
 {
     const auto lock = m_gate.Lock();
-    return m_mapAbilities.count(iChannel) && m_mapAbilities[iChannel].count(strName);
+    const auto it = m_mapAbilities.find(iChannel);
+    return it != m_mapAbilities.end() && it->second->count(strName);
 }
 
 void CSimulatedDevice::SetAbility(const std::string& strName, int iChannel,
                                   const AbilityAnswer& answer)
 {
     const auto lock = m_gate.Lock();
-    m_mapAbilities[iChannel][strName] = answer;
+    std::shared_ptr<const Abilities>& pAbilities = m_mapAbilities[iChannel];
+    auto pChanged = std::make_shared<Abilities>(pAbilities ? *pAbilities : Abilities());
+    (*pChanged)[strName] = answer;
+    pAbilities = std::move(pChanged);
 }
 
 Result CSimulatedDevice::SetAlarmOutput(int iOutputNo, bool bOn, bool bAlarmHostCommand)
@@ -110,8 +114,8 @@ Result CSimulatedDevice::GetAbility(const std::string& strName, int iChannel, st
         const auto itChannel = m_mapAbilities.find(iChannel);
         if (itChannel == m_mapAbilities.end())
             return Error::NoSuchChannel;
-        const auto it = itChannel->second.find(strName);
-        if (it == itChannel->second.end())
+        const auto it = itChannel->second->find(strName);
+        if (it == itChannel->second->end())
             return Error::NoSuchAbility;
         strXml = it->second.strXml;
         return it->second.error;

@@ -8,6 +8,7 @@
 #include "host/devices/ThermometryRules.h"
 
 #include <optional>
+#include <set>
 
 namespace Host {
 
@@ -57,20 +58,33 @@ public:
     Sarnic::IPtzUnit* GetPtzUnit(int iChannel) override;
 
 private:
-    /// A channel lacks the parts that it cannot do.
+    /// A channel lacks the parts that it cannot do, and makes the others when they are first used:
+    /// a site may have tens of thousands of idle cameras.
     struct Channel
     {
         std::shared_ptr<CPtzMotion> pMotion = std::make_shared<CPtzMotion>();
+        bool bPtz = false;
         std::unique_ptr<CSimulatedPtzUnit> pPtzUnit;
-        std::optional<CThermometryRules> thermometry;
+        std::unique_ptr<CThermometryRules> pThermometry;
         std::optional<SARNIC_ZERO_ZOOM> zeroZoom;
         std::optional<SARNIC_FISHEYE_CONFIG> fishEye;
         std::string strEncryptionKey;
     };
 
+    struct SameDocuments
+    {
+        bool operator()(const std::shared_ptr<const Abilities>& pA,
+                        const std::shared_ptr<const Abilities>& pB) const
+        {
+            return *pA < *pB;
+        }
+    };
+
     /// The action that hands a part of the channel to `use`, or says why there is none.
     template <class Part, class Function>
-    CCommandGate::Action With(int iChannel, std::optional<Part> Channel::*pPart, Function use);
+    CCommandGate::Action With(int iChannel, Part Channel::*pPart, Function use);
+    /// The one copy of these documents that the device's channels share.
+    std::shared_ptr<const Abilities> Share(Abilities abilities);
 
     const bool m_bAlarmHost;
     const bool m_bHasAux[SARNIC_AUX_STATE::Count];
@@ -81,8 +95,10 @@ private:
     CCommandGate m_gate;
     SARNIC_AUX_STATE m_struAux{sizeof(SARNIC_AUX_STATE), {}};
     std::map<int, Channel> m_mapChannels;
-    /// By channel; the device's own under `Sarnic::NoChannel`.
-    std::map<int, Abilities> m_mapAbilities;
+    /// By channel; the device's own under `Sarnic::NoChannel`. Channels whose documents are the
+    /// same share them, and a change gives the channel its own.
+    std::map<int, std::shared_ptr<const Abilities>> m_mapAbilities;
+    std::set<std::shared_ptr<const Abilities>, SameDocuments> m_setShared;
 };
 
 } // namespace Host

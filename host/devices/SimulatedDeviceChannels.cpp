@@ -26,10 +26,9 @@ std::shared_ptr<const CPtzMotion> CSimulatedDevice::AddChannel(int iChannel,
     const bool bPtz = camera["ptz"].ToBool(!camera["source"].Exists());
 
     Channel channel;
-    if (bPtz)
-        channel.pPtzUnit = std::make_unique<CSimulatedPtzUnit>(m_gate, iChannel, channel.pMotion);
+    channel.bPtz = bPtz;
     if (camera["thermal"].ToBool(false)) {
-        channel.thermometry.emplace(static_cast<std::uint8_t>(
+        channel.pThermometry = std::make_unique<CThermometryRules>(static_cast<std::uint8_t>(
             camera["temperatureUnit"].ToWord(TemperatureUnits, Sonavi::TemperatureUnit::Celsius)));
     }
     if (camera["zeroChannel"].ToBool(false))
@@ -37,22 +36,27 @@ std::shared_ptr<const CPtzMotion> CSimulatedDevice::AddChannel(int iChannel,
     if (camera["fisheye"].Exists())
         channel.fishEye = {sizeof(SARNIC_FISHEYE_CONFIG), camera["fisheye"].ToRow(Mounts).value};
     channel.strEncryptionKey = camera["encryptionKey"].ToSecret();
-    const Abilities abilities = ReadChannelAbilities(camera, bPtz);
+    Abilities abilities = ReadChannelAbilities(camera, bPtz);
 
     const auto lock = m_gate.Lock();
-    m_mapAbilities.emplace(iChannel, abilities);
+    if (!m_mapAbilities.count(iChannel))
+        m_mapAbilities.emplace(iChannel, Share(std::move(abilities)));
     return m_mapChannels.emplace(iChannel, std::move(channel)).first->second.pMotion;
 }
 
+std::shared_ptr<const Abilities> CSimulatedDevice::Share(Abilities abilities)
+{
+    return *m_setShared.insert(std::make_shared<const Abilities>(std::move(abilities))).first;
+}
+
 template <class Part, class Function>
-CCommandGate::Action CSimulatedDevice::With(int iChannel, std::optional<Part> Channel::*pPart,
-                                            Function use)
+CCommandGate::Action CSimulatedDevice::With(int iChannel, Part Channel::*pPart, Function use)
 {
     return [=] {
         const auto it = m_mapChannels.find(iChannel);
         if (it == m_mapChannels.end())
             return Error::NoSuchChannel;
-        std::optional<Part>& part = it->second.*pPart;
+        Part& part = it->second.*pPart;
         return part ? use(*part) : Error::NotSupported;
     };
 }
@@ -94,7 +98,7 @@ Result CSimulatedDevice::OpenThermometry(int iChannel)
 {
     const auto open = [](CThermometryRules&) { return Error::None; };
     return m_gate.Command(Request::Thermometry, {{"channel", iChannel}, {"action", "open"}},
-                          With(iChannel, &Channel::thermometry, open));
+                          With(iChannel, &Channel::pThermometry, open));
 }
 
 Result CSimulatedDevice::GetThermometryRules(int iChannel,
@@ -104,7 +108,7 @@ Result CSimulatedDevice::GetThermometryRules(int iChannel,
         vcRules = rules.Measure();
         return Error::None;
     };
-    return m_gate.Query(Request::Thermometry, With(iChannel, &Channel::thermometry, measure));
+    return m_gate.Query(Request::Thermometry, With(iChannel, &Channel::pThermometry, measure));
 }
 
 Result CSimulatedDevice::SetThermometryRule(int iChannel, const SARNIC_MANUAL_THERMOMETRY& struRule)
@@ -113,7 +117,7 @@ Result CSimulatedDevice::SetThermometryRule(int iChannel, const SARNIC_MANUAL_TH
     return m_gate.Command(
         Request::Thermometry,
         {{"channel", iChannel}, {"action", "set"}, {"ruleKind", struRule.byRuleKind}},
-        With(iChannel, &Channel::thermometry, set));
+        With(iChannel, &Channel::pThermometry, set));
 }
 
 Result CSimulatedDevice::DeleteThermometryRule(int iChannel, int iRuleID)
@@ -121,22 +125,27 @@ Result CSimulatedDevice::DeleteThermometryRule(int iChannel, int iRuleID)
     const auto remove = [&](CThermometryRules& rules) { return rules.Delete(iRuleID); };
     return m_gate.Command(Request::Thermometry,
                           {{"channel", iChannel}, {"action", "delete"}, {"rule", iRuleID}},
-                          With(iChannel, &Channel::thermometry, remove));
+                          With(iChannel, &Channel::pThermometry, remove));
 }
 
 bool CSimulatedDevice::SetThermometryReading(int iChannel, int iRuleID, float fValue)
 {
     const auto lock = m_gate.Lock();
     const auto it = m_mapChannels.find(iChannel);
-    return it != m_mapChannels.end() && it->second.thermometry
-           && it->second.thermometry->SetReading(iRuleID, fValue);
+    return it != m_mapChannels.end() && it->second.pThermometry
+           && it->second.pThermometry->SetReading(iRuleID, fValue);
 }
 
 IPtzUnit* CSimulatedDevice::GetPtzUnit(int iChannel)
 {
     const auto lock = m_gate.Lock();
     const auto it = m_mapChannels.find(iChannel);
-    return it == m_mapChannels.end() ? nullptr : it->second.pPtzUnit.get();
+    if (it == m_mapChannels.end() || !it->second.bPtz)
+        return nullptr;
+    Channel& channel = it->second;
+    if (!channel.pPtzUnit)
+        channel.pPtzUnit = std::make_unique<CSimulatedPtzUnit>(m_gate, iChannel, channel.pMotion);
+    return channel.pPtzUnit.get();
 }
 
 } // namespace Host

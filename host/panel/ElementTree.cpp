@@ -1,23 +1,17 @@
 #include "host/panel/ElementTree.h"
 
+#include "host/panel/SiteTreeModel.h"
 #include "host/site/GroupManager.h"
 
 #include <utility>
 
 namespace Host {
 
-namespace {
-
-/// In the order of `ElementKind`.
-constexpr const char* KindIcons[] = {"Camera.png", "AlarmInputOnline.png", "RegionOnline.png",
-                                     "door.png", "AlarmOutputOnline.png"};
-
-QIcon LoadIcon(const char* pFile)
+CElementTree::CElementTree(QWidget* pParent)
+    : QTreeView(pParent), m_pModel(new CSiteTreeModel(this))
 {
-    return QIcon(QString(":/OvraClient/Tree/Images/Public/Control/Tree/") + pFile);
+    setModel(m_pModel);
 }
-
-} // namespace
 
 void CElementTree::Refresh(const CGroupManager& groups)
 {
@@ -26,41 +20,15 @@ void CElementTree::Refresh(const CGroupManager& groups)
         return;
 
     const CElement* pFormer = GetCurrentElement();
-    QTreeWidgetItem* pCurrent = nullptr;
-    m_hashElements.clear();
-    clear();
-    for (const ID idGroup : groups.GetGroupIDs()) {
-        const CGroup* pGroup = groups.FindGroup(idGroup);
-        if (!pGroup)
-            continue;
-        auto* pGroupItem = new QTreeWidgetItem({QString::fromStdString(pGroup->GetName())});
-        pGroupItem->setIcon(0, LoadIcon("Group.png"));
-        pGroupItem->setText(1, QString("group %1").arg(idGroup));
-        for (const ElementKindInfo& kind : ElementKinds) {
-            const QIcon icon = LoadIcon(KindIcons[static_cast<int>(kind.enumKind)]);
-            for (const ID idElement : pGroup->GetElementIDs(kind.enumKind)) {
-                const CElement* pElement = groups.Find(kind.enumKind, idElement);
-                if (!pElement)
-                    continue;
-                auto* pItem = new QTreeWidgetItem(
-                    pGroupItem, {QString::fromStdString(pElement->GetView().GetName()),
-                                 QString("%1 %2").arg(kind.pName).arg(idElement)});
-                pItem->setIcon(0, icon);
-                pItem->setForeground(1, palette().brush(QPalette::Disabled, QPalette::Text));
-                m_hashElements.insert(pItem, pElement);
-                if (!pCurrent || pElement == pFormer)
-                    pCurrent = pItem;
-            }
-        }
-        pGroupItem->setForeground(1, palette().brush(QPalette::Disabled, QPalette::Text));
-        addTopLevelItem(pGroupItem);
-    }
-    setCurrentItem(pCurrent);
+    // Said before the rows go, so that nobody acts on an element that has left the tree.
+    selectionModel()->clear();
+    m_pModel->Reset(groups, palette().brush(QPalette::Disabled, QPalette::Text));
+    setCurrentIndex(m_pModel->FindElement(pFormer));
 }
 
 const CElement* CElementTree::GetCurrentElement() const
 {
-    return m_hashElements.value(currentItem());
+    return m_pModel->GetElement(currentIndex());
 }
 
 } // namespace Host

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace Host {
 
 class CElement;
 class CGroupManager;
+class CSiteTreeModel;
 
 /// The site's groups with their elements, one of which is always current while there is any.
-class CElementTree : public QTreeWidget
+class CElementTree : public QTreeView
 {
     Q_OBJECT
 
 public:
-    using QTreeWidget::QTreeWidget;
+    explicit CElementTree(QWidget* pParent = nullptr);
 
     /// Lists the groups anew if they have changed, keeping the current element.
     void Refresh(const CGroupManager& groups);
@@ -22,7 +23,7 @@ public:
 
 private:
     int m_iRevision = -1;
-    QHash<const QTreeWidgetItem*, const CElement*> m_hashElements;
+    CSiteTreeModel* m_pModel;
 };
 
 } // namespace Host

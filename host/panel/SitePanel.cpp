@@ -66,7 +66,7 @@ CSitePanel::CSitePanel(CSite& site, CCommandTable& commands, QWidget* pParent)
     m_listButtons.first()->setObjectName("m_pRaiseAlarmBtn");
 
     connect(m_pUi->m_pEndAllBtn, &QPushButton::clicked, this, [this] { Run("end-all"); });
-    connect(m_pUi->m_pElementTree, &QTreeWidget::currentItemChanged, this,
+    connect(m_pUi->m_pElementTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CSitePanel::OnCurrentElementChanged);
     connect(m_pUi->m_pCommandBox, qOverload<int>(&QComboBox::activated), this,
             &CSitePanel::OnCommandPicked);
@@ -80,7 +80,7 @@ CSitePanel::CSitePanel(CSite& site, CCommandTable& commands, QWidget* pParent)
 
 CSitePanel::~CSitePanel()
 {
-    m_pUi->m_pElementTree->disconnect(this);
+    m_pUi->m_pElementTree->selectionModel()->disconnect(this);
 }
 
 void CSitePanel::showEvent(QShowEvent*)

@@ -65,7 +65,7 @@ CCamera::CCamera(const CJsonNode& node, CDevice& device, const CGroupManager& gr
       m_iConditionSearchStream(node["conditionSearchStream"].ToCode(SearchStreams, Stream::Main)),
       m_strEncryptionKey(node["encryptionKey"].ToSecret()),
       m_pMotion(device.GetSimulation()->AddChannel(GetNumber(), node)),
-      m_streamKey(node["streamKey"].ToSecret()),
+      m_kept(Kept{node["streamKey"].ToSecret(), {}}),
       m_nLinkedDoorID(node["door"].ToID(InvalidID)),
       m_pMedia(std::make_shared<CCameraMedia>(node, *this))
 {
@@ -78,9 +78,14 @@ void CCamera::SetName(const std::string& strName)
     m_pMedia->SetName(strName);
 }
 
+CCamera::EagleEyePlayBackStruct CCamera::GetEagleEyePlayBack() const
+{
+    return m_kept.With([](const Kept& kept) { return kept.struEagleEye; });
+}
+
 void CCamera::SetEagleEyePlayBack(const EagleEyePlayBackStruct& struEagleEye)
 {
-    m_eagleEye.Set(struEagleEye);
+    m_kept.With([&](Kept& kept) { kept.struEagleEye = struEagleEye; });
 }
 
 CameraStruct CCamera::GetCameraStruct() const
@@ -92,7 +97,12 @@ CameraStruct CCamera::GetCameraStruct() const
             GetNumber(),
             m_iConditionSearchStream,
             m_iSearchStream,
-            m_streamKey.Get()};
+            CCamera::GetStreamKey()};
+}
+
+std::string CCamera::GetStreamKey() const
+{
+    return m_kept.With([](const Kept& kept) { return kept.strStreamKey; });
 }
 
 ID CCamera::GetGroupID() const
@@ -128,7 +138,7 @@ std::shared_ptr<Sonavi::ICameraMedia> CCamera::GetMedia() const
 
 void CCamera::StoreStreamKey(const std::string& strKey)
 {
-    m_streamKey.Set(strKey);
+    m_kept.With([&](Kept& kept) { kept.strStreamKey = strKey; });
     m_pMedia->SetStoredKey(strKey);
 }
 

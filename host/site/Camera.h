@@ -27,7 +27,7 @@ public:
 
     void SetName(const std::string& strName) override;
     int GetChannelNo() const override { return GetNumber(); }
-    EagleEyePlayBackStruct GetEagleEyePlayBack() const override { return m_eagleEye.Get(); }
+    EagleEyePlayBackStruct GetEagleEyePlayBack() const override;
     void SetEagleEyePlayBack(const EagleEyePlayBackStruct& struEagleEye) override;
 
     ovraclient::CameraStruct GetCameraStruct() const override;
@@ -40,7 +40,7 @@ public:
 
     bool IsSupportIPTalk() const override { return m_bIPTalk; }
     bool IsSupportCloudTalk() const override { return m_bCloudTalk; }
-    std::string GetStreamKey() const override { return m_streamKey.Get(); }
+    std::string GetStreamKey() const override;
     int GetPlaybackStream() const override { return m_iPlaybackStream; }
 
     ID GetLinkedDoorID() const override { return m_nLinkedDoorID; }
@@ -54,6 +54,13 @@ protected:
     void StoreStreamKey(const std::string& strKey);
 
 private:
+    /// What the client keeps of the camera and may change, under one lock.
+    struct Kept
+    {
+        std::string strStreamKey;
+        EagleEyePlayBackStruct struEagleEye;
+    };
+
     const CGroupManager& m_groups;
     const ID m_nObjectID;
     const int m_iCameraKind;
@@ -66,9 +73,8 @@ private:
     const int m_iConditionSearchStream;
     const std::string m_strEncryptionKey;
     const std::shared_ptr<const CPtzMotion> m_pMotion;
-    CGuarded<std::string> m_streamKey;
+    CGuarded<Kept> m_kept;
     std::atomic<ID> m_nLinkedDoorID;
-    CGuarded<EagleEyePlayBackStruct> m_eagleEye;
     CPtzState m_ptzState;
     /// Last, as it reads the rest of the camera.
     const std::shared_ptr<CCameraMedia> m_pMedia;

@@ -71,7 +71,14 @@ void CDevice::SetNet(const DeviceNetStruct& struNet)
 
 void CDevice::SetChannelAbility(int iChannelNo, const ChannelAbilityStruct& struAbility)
 {
-    m_channelAbilities.With([&](auto& mapAbilities) { mapAbilities[iChannelNo] = struAbility; });
+    // Only the channels that can do more than the default are listed, so that a device of many
+    // plain cameras hands out a short map.
+    m_channelAbilities.With([&](auto& mapAbilities) {
+        if (struAbility.bManualThermometry)
+            mapAbilities[iChannelNo] = struAbility;
+        else
+            mapAbilities.erase(iChannelNo);
+    });
 }
 
 std::map<int, CDevice::ChannelAbilityStruct> CDevice::GetChannelAbilities() const

@@ -2,8 +2,9 @@
 
 #include "Fundix/ObserverList.h"
 #include "host/site/ElementKinds.h"
-#include "host/site/Guarded.h"
 
+#include <memory>
+#include <mutex>
 #include <unordered_set>
 
 namespace Host {
@@ -12,9 +13,9 @@ namespace Host {
 class CGroup : public ovraclient::IGroup
 {
 public:
-    CGroup(ID idGroup, const std::string& strName) : m_nID(idGroup), m_name(strName) {}
+    CGroup(ID idGroup, const std::string& strName) : m_nID(idGroup), m_strName(strName) {}
 
-    void SetName(const std::string& strName) { m_name.Set(strName); }
+    void SetName(const std::string& strName);
     bool Holds(ElementKind enumKind, ID idElement) const;
     /// Both answer whether the group changed.
     bool Insert(ElementKind enumKind, ID idElement);
@@ -22,26 +23,28 @@ public:
     void Notify(const ovraclient::GroupEvent& event);
 
     ID GetID() const override { return m_nID; }
-    std::string GetName() const override { return m_name.Get(); }
+    std::string GetName() const override;
     std::vector<ID> GetElementIDs(ElementKind enumKind) const override;
     void RegisterObserver(ovraclient::IGroupObserver* pObserver) override;
     void UnregisterObserver(ovraclient::IGroupObserver* pObserver) override;
 
 private:
-    /// In the order in which they were listed, and as a set, so that a large group answers at once
-    /// whether it holds an element.
+    /// The elements of one kind in the order in which they were listed. Once there are many, they
+    /// are kept as a set too, so that a large group answers at once whether it holds one; a site
+    /// of many small groups pays for no set.
     struct MemberList
     {
         std::vector<ID> vcIDs;
-        std::unordered_set<ID> setIDs;
+        std::unique_ptr<std::unordered_set<ID>> pSet;
     };
 
-    const CGuarded<MemberList>& Members(ElementKind enumKind) const;
-    CGuarded<MemberList>& Members(ElementKind enumKind);
+    static bool Holds(const MemberList& members, ID idElement);
 
     const ID m_nID;
-    CGuarded<std::string> m_name;
-    CGuarded<MemberList> m_members[std::size(ElementKinds)];
+    /// Guards the name and the members.
+    mutable std::mutex m_mutex;
+    std::string m_strName;
+    MemberList m_members[std::size(ElementKinds)];
     Fundix::CSyncObserverList<ovraclient::IGroupObserver> m_observers;
 };
 

@@ -52,7 +52,7 @@ GroupStruct CGroupManager::FindFirstGroup(const CElement& element) const
 int CGroupManager::CountHandOuts() const
 {
     const std::lock_guard lock(m_mutex);
-    return static_cast<int>(m_setHandOuts.size());
+    return m_iHandOuts;
 }
 
 std::vector<ID> CGroupManager::GetGroupIDs() const
@@ -119,15 +119,23 @@ template <class Interface>
 Interface* CGroupManager::HandOut(Interface* pObject)
 {
     const std::lock_guard lock(m_mutex);
-    if (pObject)
-        m_setHandOuts.insert(pObject);
+    if (pObject) {
+        ++m_mapHandOuts[pObject];
+        ++m_iHandOuts;
+    }
     return pObject;
 }
 
 bool CGroupManager::TakeBack(const void* pObject)
 {
     const std::lock_guard lock(m_mutex);
-    return !m_setHandOuts.extract(pObject).empty();
+    const auto it = m_mapHandOuts.find(pObject);
+    if (it == m_mapHandOuts.end())
+        return false;
+    if (--it->second == 0)
+        m_mapHandOuts.erase(it);
+    --m_iHandOuts;
+    return true;
 }
 
 } // namespace Host

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace Host {
 
@@ -87,7 +86,10 @@ private:
     /// The same groups by id, so that a site of many groups finds one at once.
     std::unordered_map<ID, CGroup*> m_mapGroups;
     std::map<ElementKey, CElement*> m_mapElements;
-    std::unordered_multiset<const void*> m_setHandOuts;
+    /// How many times each object has been handed out and not back: the plug-in's models ask for
+    /// the same elements over and over.
+    std::unordered_map<const void*, int> m_mapHandOuts;
+    int m_iHandOuts = 0;
     Fundix::CSyncObserverList<ovraclient::IGroupManagerObserver> m_observers;
 };
 

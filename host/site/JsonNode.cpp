@@ -30,8 +30,12 @@ struct CJsonNode::Document
     QSet<QString> setKnownPlaces;
 };
 
-CJsonNode::CJsonNode(std::shared_ptr<Document> pDocument, QJsonValue value, QString strPlace)
-    : m_pDocument(std::move(pDocument)), m_value(std::move(value)), m_strPlace(std::move(strPlace))
+CJsonNode::CJsonNode(std::shared_ptr<Document> pDocument, QJsonValue value, QString strParent,
+                     std::optional<QString> strKey)
+    : m_pDocument(std::move(pDocument)),
+      m_value(std::move(value)),
+      m_strParent(std::move(strParent)),
+      m_strKey(std::move(strKey))
 {}
 
 CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
@@ -61,7 +65,9 @@ CJsonNode CJsonNode::operator[](const QString& strKey) const
     const QJsonObject object =
         Exists() ? Expect(QJsonValue::Object, "an object").toObject() : QJsonObject();
     CJsonNode child = Child(object.value(strKey), strKey);
-    m_pDocument->setKnownPlaces.insert(child.m_strPlace);
+    // Only keys that are there can be unknown ones; a large site asks for many more that are not.
+    if (child.Exists())
+        m_pDocument->setKnownPlaces.insert(child.GetPlace());
     return child;
 }
 
@@ -71,8 +77,9 @@ std::vector<CJsonNode> CJsonNode::ToList() const
     if (!Exists())
         return vcItems;
     const QJsonArray items = Expect(QJsonValue::Array, "a list").toArray();
+    const QString strPlace = GetPlace();
     for (const QJsonValue& item : items)
-        vcItems.push_back({m_pDocument, item, m_strPlace + QString("[%1]").arg(vcItems.size())});
+        vcItems.push_back({m_pDocument, item, strPlace + QString("[%1]").arg(vcItems.size())});
     return vcItems;
 }
 
@@ -137,7 +144,8 @@ QString CJsonNode::ToExpanded(std::optional<QString> strDefault) const
     const QString strText = ToQString(std::move(strDefault));
     QString strExpanded;
     int iDone = 0;
-    for (auto it = QRegularExpression(VariablePattern).globalMatch(strText); it.hasNext();) {
+    static const QRegularExpression s_variable(VariablePattern);
+    for (auto it = s_variable.globalMatch(strText); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QByteArray name = match.captured(1).toUtf8();
         if (!qEnvironmentVariableIsSet(name))
@@ -153,8 +161,9 @@ std::string CJsonNode::ToSecret() const
 {
     if (!Exists())
         return {};
-    if (!ToQString().contains(
-            QRegularExpression(QRegularExpression::anchoredPattern(VariablePattern))))
+    static const QRegularExpression s_variableOnly(
+        QRegularExpression::anchoredPattern(VariablePattern));
+    if (!ToQString().contains(s_variableOnly))
         Fail("write it as ${NAME} and set that environment variable");
     return ToExpanded().toStdString();
 }
@@ -178,7 +187,7 @@ void CJsonNode::RefuseUnknownKeys() const
     const QJsonObject object = m_value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const CJsonNode child = Child(it.value(), it.key());
-        if (!m_pDocument->setKnownPlaces.contains(child.m_strPlace))
+        if (!m_pDocument->setKnownPlaces.contains(child.GetPlace()))
             child.Fail("unknown key");
         child.RefuseUnknownKeys();
     }
@@ -186,7 +195,7 @@ void CJsonNode::RefuseUnknownKeys() const
 
 void CJsonNode::Fail(const QString& strReason) const
 {
-    QStringList listParts{m_pDocument->strName, m_strPlace, strReason};
+    QStringList listParts{m_pDocument->strName, GetPlace(), strReason};
     listParts.removeAll(QString());
     throw CInputError(listParts.join(": "));
 }
@@ -210,9 +219,16 @@ QJsonValue CJsonNode::Expect(QJsonValue::Type enumType, const char* pWhat) const
     return value;
 }
 
+QString CJsonNode::GetPlace() const
+{
+    if (!m_strKey)
+        return m_strParent;
+    return m_strParent.isEmpty() ? *m_strKey : m_strParent + '.' + *m_strKey;
+}
+
 CJsonNode CJsonNode::Child(const QJsonValue& value, const QString& strKey) const
 {
-    return {m_pDocument, value, m_strPlace.isEmpty() ? strKey : m_strPlace + '.' + strKey};
+    return {m_pDocument, value, GetPlace(), strKey};
 }
 
 } // namespace Host

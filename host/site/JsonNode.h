@@ -104,15 +104,21 @@ public:
 private:
     struct Document;
 
-    CJsonNode(std::shared_ptr<Document> pDocument, QJsonValue value, QString strPlace);
+    /// A node under `strKey` of the node at `strParent`, or at `strParent` itself for no key.
+    CJsonNode(std::shared_ptr<Document> pDocument, QJsonValue value, QString strParent,
+              std::optional<QString> strKey = {});
 
+    /// Where it lies, such as "cameras[3].name". Made when asked for: a site file of many
+    /// elements is asked for far more keys than ever fail or are there.
+    QString GetPlace() const;
     QJsonValue Typed() const;
     QJsonValue Expect(QJsonValue::Type enumType, const char* pWhat) const;
     CJsonNode Child(const QJsonValue& value, const QString& strKey) const;
 
     std::shared_ptr<Document> m_pDocument;
     QJsonValue m_value;
-    QString m_strPlace;
+    QString m_strParent;
+    std::optional<QString> m_strKey;
 };
 
 } // namespace Host

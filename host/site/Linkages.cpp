@@ -10,7 +10,8 @@ namespace Host {
 CLinkages::CLinkages(const CJsonNode& node)
 {
     if (!node.Exists())
-        m_mapByEventType[std::nullopt].bMapLinkage = true;
+        return;
+    ByEventType mapByEventType;
     for (const CJsonNode& entry : node.ToList()) {
         std::optional<int> iEventType;
         if (entry["event"].Exists())
@@ -18,17 +19,22 @@ CLinkages::CLinkages(const CJsonNode& node)
         RegionLinkageInfo struLinkage{entry["map"].ToBool(true), {}};
         for (const CJsonNode& camera : entry["cameras"].ToList())
             struLinkage.vcCameraIDs.push_back(camera.ToID());
-        if (!m_mapByEventType.emplace(iEventType, std::move(struLinkage)).second)
+        if (!mapByEventType.emplace(iEventType, std::move(struLinkage)).second)
             entry.Fail("this event has a linkage already");
     }
+    m_pByEventType = std::make_unique<const ByEventType>(std::move(mapByEventType));
 }
 
 bool CLinkages::Get(RegionLinkageInfo& struLinkage, int iEventType) const
 {
-    auto it = m_mapByEventType.find(iEventType);
-    if (it == m_mapByEventType.end())
-        it = m_mapByEventType.find(std::nullopt);
-    if (it == m_mapByEventType.end())
+    if (!m_pByEventType) {
+        struLinkage = {true, {}};
+        return true;
+    }
+    auto it = m_pByEventType->find(iEventType);
+    if (it == m_pByEventType->end())
+        it = m_pByEventType->find(std::nullopt);
+    if (it == m_pByEventType->end())
         return false;
     struLinkage = it->second;
     return true;

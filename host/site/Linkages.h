@@ -3,6 +3,7 @@
 #include "ovraclient/Records.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace Host {
@@ -21,8 +22,11 @@ public:
     bool Get(ovraclient::AlarmInputLinkageInfo& struLinkage, int iEventType) const;
 
 private:
-    /// The entry without a type holds for all others.
-    std::map<std::optional<int>, ovraclient::RegionLinkageInfo> m_mapByEventType;
+    using ByEventType = std::map<std::optional<int>, ovraclient::RegionLinkageInfo>;
+
+    /// The entry without a type holds for all others. None without "linkages", which most
+    /// elements of a large site are.
+    std::unique_ptr<const ByEventType> m_pByEventType;
 };
 
 } // namespace Host

@@ -76,6 +76,17 @@ CCameraMedia::CCameraMedia(const CJsonNode& node, const CCamera& camera)
     SetStoredKey(camera.GetStreamKey());
 }
 
+void CCameraMedia::SetName(const std::string& strName)
+{
+    m_settable.With(
+        [&](Settable& settable) { settable.strName = QString::fromStdString(strName); });
+}
+
+void CCameraMedia::SetSearchBehaviour(const SearchBehaviour& behaviour)
+{
+    m_settable.With([&](Settable& settable) { settable.search = behaviour; });
+}
+
 void CCameraMedia::SetStoredKey(const std::string& strKey)
 {
     if (m_strEncryptionKey.empty() || strKey == m_strEncryptionKey)
@@ -108,18 +119,20 @@ std::string CCameraMedia::GetLiveAddress(bool bSubStream) const
 
 QImage CCameraMedia::DrawScene(Millis time, bool bSubStream) const
 {
-    return m_scene.Draw(m_name.Get(), time, GetPoseAt(time), bSubStream);
+    const QString strName =
+        m_settable.With([](const Settable& settable) { return settable.strName; });
+    return m_scene.Draw(strName, time, GetPoseAt(time), bSubStream);
 }
 
 int CCameraMedia::FindRecordings(std::time_t tBegin, std::time_t tEnd, const CStopToken& stop,
                                  std::vector<Recording>& vcRecordings) const
 {
     const Clock::time_point start = Clock::now();
-    while (Clock::now() < start + m_search.Get().delay && stop.Sleep(PollInterval)) {
+    while (Clock::now() < start + GetSearchBehaviour().delay && stop.Sleep(PollInterval)) {
     }
     if (!IsOnline())
         return MediaCode::Unreachable;
-    if (m_search.Get().bFailing)
+    if (GetSearchBehaviour().bFailing)
         return MediaCode::SearchFailed;
 
     if (!m_strRecordings.isEmpty()) {
@@ -157,6 +170,11 @@ std::optional<PTZInfo> CCameraMedia::GetPose(Millis time) const
     const PtzPose pose = GetPoseAt(time);
     return PTZInfo{static_cast<float>(pose.dPan), static_cast<float>(-pose.dTilt),
                    static_cast<float>(pose.dZoom)};
+}
+
+CCameraMedia::SearchBehaviour CCameraMedia::GetSearchBehaviour() const
+{
+    return m_settable.With([](const Settable& settable) { return settable.search; });
 }
 
 PtzPose CCameraMedia::GetPoseAt(Millis time) const

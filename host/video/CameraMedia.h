@@ -32,10 +32,10 @@ public:
     /// Reads the video keys of the camera's entry in the site file.
     CCameraMedia(const CJsonNode& node, const CCamera& camera);
 
-    void SetName(const std::string& strName) { m_name.Set(QString::fromStdString(strName)); }
+    void SetName(const std::string& strName);
     void SetStoredKey(const std::string& strKey);
     void SetOnline(bool bOnline) { m_bOnline = bOnline; }
-    void SetSearchBehaviour(const SearchBehaviour& behaviour) { m_search.Set(behaviour); }
+    void SetSearchBehaviour(const SearchBehaviour& behaviour);
     void RefusePreview(PreviewRefusal enumRefusal) { m_enumPreviewRefusal = enumRefusal; }
     void RefuseSound(bool bRefuse) { m_bSoundRefused = bRefuse; }
     /// Only a thermal camera sees it.
@@ -56,7 +56,15 @@ public:
     std::optional<Sonavi::PTZInfo> GetPose(Sonavi::Millis time) const override;
 
 private:
+    /// What the host changes while it runs, under one lock.
+    struct Settable
+    {
+        QString strName;
+        SearchBehaviour search;
+    };
+
     PtzPose GetPoseAt(Sonavi::Millis time) const;
+    SearchBehaviour GetSearchBehaviour() const;
 
     const std::string m_strSource;
     const std::string m_strSubSource;
@@ -70,8 +78,7 @@ private:
     const std::shared_ptr<const CPtzMotion> m_pMotion;
     const std::shared_ptr<const CDeviceClock> m_pClock;
 
-    CGuarded<QString> m_name;
-    CGuarded<SearchBehaviour> m_search;
+    CGuarded<Settable> m_settable;
     std::atomic<KeyState> m_enumKeyState;
     std::atomic<bool> m_bOnline = true;
     std::atomic<bool> m_bFire = false;

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -81,6 +81,41 @@ private slots:
         }
     }
 
+    void panelListsTheGroupsAndFollowsTheirChanges()
+    {
+        Test::CHostFixture host;
+        auto* pTree = host.Find<QTreeView>("m_pElementTree");
+        const QAbstractItemModel& model = *pTree->model();
+        const auto idsUnder = [&](const QModelIndex& parent) {
+            QStringList listIDs;
+            for (int i = 0; i < model.rowCount(parent); ++i)
+                listIDs << model.index(i, 1, parent).data().toString();
+            return listIDs;
+        };
+        const auto iconKey = [](const QModelIndex& row) {
+            return row.data(Qt::DecorationRole).value<QIcon>().cacheKey();
+        };
+
+        QCOMPARE(idsUnder({}), (QStringList{"group 1", "group 2", "group 3"}));
+        const QModelIndex warehouse = model.index(1, 0);
+        QCOMPARE(warehouse.data().toString(), "Warehouse");
+        QCOMPARE(idsUnder(warehouse), (QStringList{"camera 4", "camera 5", "camera 6", "input 3",
+                                                   "region 3", "door 3", "output 3"}));
+        QCOMPARE(idsUnder(model.index(2, 0)), QStringList());
+        QCOMPARE(pTree->currentIndex().siblingAtColumn(1).data().toString(), "camera 1");
+        QCOMPARE(iconKey(model.index(0, 0, warehouse)),
+                 iconKey(model.index(0, 0, model.index(0, 0))));
+        QVERIFY(iconKey(model.index(0, 0, warehouse)) != iconKey(model.index(3, 0, warehouse)));
+        QVERIFY(!model.index(3, 0, warehouse).data(Qt::DecorationRole).value<QIcon>().isNull());
+
+        pTree->setCurrentIndex(model.index(1, 0, warehouse));
+        host.Run("rename camera 5 Dock");
+        host.Run("join camera 5 3");
+        QTRY_COMPARE(idsUnder(model.index(2, 0)), QStringList("camera 5"));
+        QCOMPARE(model.index(0, 0, model.index(2, 0)).data().toString(), "Dock");
+        QCOMPARE(pTree->currentIndex().data().toString(), "Dock");
+    }
+
     void panelRaisesAlarmsAndFollowsTheSite()
     {
         Test::CHostFixture host;
@@ -89,7 +124,8 @@ private slots:
         QTRY_VERIFY(pActivity->toPlainText().contains("Gate: Motion detected"));
 
         host.Run("delete camera 1 thread=true");
-        QTRY_COMPARE(host.Find<QTreeWidget>("m_pElementTree")->currentItem()->text(0), "Lobby");
+        QTRY_COMPARE(host.Find<QTreeView>("m_pElementTree")->currentIndex().data().toString(),
+                     "Lobby");
 
         auto* pEdit = host.Find<QLineEdit>("m_pCommandEdit");
         QTest::keyClicks(pEdit, "raise camera 1");

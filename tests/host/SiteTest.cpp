@@ -124,6 +124,47 @@ private slots:
                  QString("s.json: %1[0].name: longer than 256 characters").arg(list));
     }
 
+    void aGroupKeepsItsOrderAndKnowsItsMembers_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("small") << 3;
+        QTest::newRow("large") << 40;
+    }
+
+    void aGroupKeepsItsOrderAndKnowsItsMembers()
+    {
+        QFETCH(int, count);
+        QJsonArray cameras;
+        QJsonArray members;
+        std::vector<ID> vcLeft;
+        for (int i = count; i >= 1; --i) {
+            cameras.append(QJsonObject{{"id", i}, {"name", "C"}, {"device", 1}});
+            members.append(i);
+            if (i != 2)
+                vcLeft.push_back(i);
+        }
+        const auto siteListing = [&](const QJsonArray& listed) {
+            const QJsonObject group{{"id", 1}, {"name", "G"}, {"cameras", listed}};
+            return QJsonDocument({{"devices", QJsonArray{QJsonObject{{"id", 1}, {"name", "D"}}}},
+                                  {"cameras", cameras},
+                                  {"groups", QJsonArray{group}}})
+                .toJson();
+        };
+        QJsonArray twice = members;
+        twice.append(1);
+        QCOMPARE(ErrorOf([&] { Host::CSite(siteListing(twice), "s.json"); }),
+                 QString("s.json: groups[0].cameras[%1]: is listed twice").arg(count));
+
+        Host::CSite site(siteListing(members), "s.json");
+        Host::CGroupManager& groups = site.Groups();
+        QVERIFY(!groups.AddToGroup(1, ElementKind::Camera, 1));
+        QVERIFY(groups.DeleteElement(ElementKind::Camera, 2));
+        const Host::CGroup& group = *groups.FindGroup(1);
+        QCOMPARE(group.GetElementIDs(ElementKind::Camera), vcLeft);
+        QVERIFY(!group.Holds(ElementKind::Camera, 2) && group.Holds(ElementKind::Camera, 1));
+        QVERIFY(!group.Holds(ElementKind::Door, 1));
+    }
+
     void badCommandDoesNothing_data()
     {
         QTest::addColumn<QString>("line");
@@ -238,6 +279,12 @@ private slots:
         QCOMPARE(pGroups->CountHandOuts(), 1);
         QVERIFY(pGroups->ReleaseCamera(pCamera));
         QVERIFY(!pGroups->ReleaseCamera(pCamera));
+        ICamera* pTwice = pGroups->GetCamera(2);
+        QCOMPARE(pGroups->GetCamera(2), pTwice);
+        QCOMPARE(pGroups->CountHandOuts(), 2);
+        QVERIFY(pGroups->ReleaseCamera(pTwice) && pGroups->ReleaseCamera(pTwice));
+        QVERIFY(!pGroups->ReleaseCamera(pTwice));
+        QCOMPARE(pGroups->CountHandOuts(), 0);
     }
 
     void rightsForAllReplaceRightsForOne()

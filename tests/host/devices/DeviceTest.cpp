@@ -168,6 +168,9 @@ private slots:
         QVERIFY(!PTZAbility::GetPTZAbility(ptz, m_uError, Login, Thermal));
         QCOMPARE(m_uError, Error::NoSuchAbility);
 
+        auto mapChannels = m_pSite->Site().Devices().Find(1)->GetChannelAbilities();
+        QVERIFY(mapChannels[Thermal].bManualThermometry && !mapChannels[1].bManualThermometry);
+
         EventAbility event;
         QVERIFY(!EventAbility::GetEventAbility(event, m_uError, Login, Zero));
         QCOMPARE(m_uError, Error::NotSupported);
@@ -178,6 +181,20 @@ private slots:
         QVERIFY(!EventAbility::GetTrackAbility(track, "plug-in", "guid", 2));
         QVERIFY(!EventAbility::GetTrackAbility(track, "plug-in", "other", 1));
         QVERIFY(EventAbility::GetTrackAbility(track, "plug-in", "guid", 1) && track.bSupport);
+    }
+
+    void aChangedDocumentStaysWithItsCamera()
+    {
+        m_pSite.reset();
+        m_pSite = std::make_unique<Test::CSiteFixture>(R"({
+"devices": [{"id": 1, "name": "Recorder"}],
+"cameras": [{"id": 1, "name": "Dome", "device": 1}, {"id": 2, "name": "Mast", "device": 1}]})");
+        m_pSite->Run("ability camera 1 Ptz 23");
+        PTZAbility ptz;
+        QVERIFY(!PTZAbility::GetPTZAbility(ptz, m_uError, Login, 1));
+        QCOMPARE(m_uError, Error::NotSupported);
+        QVERIFY(PTZAbility::GetPTZAbility(ptz, m_uError, Login, 2));
+        QVERIFY(ptz.struPreset.bKeepsNames);
     }
 
     void readsConvertResolutions()

@@ -86,6 +86,20 @@ private slots:
         QCOMPARE(Test::Journal::Records(Fundix::Journal::Kind::Device, stop).size(), 1);
     }
 
+    void onlyACameraThatCanSteerObeys()
+    {
+        m_pSite.reset();
+        m_pSite = std::make_unique<Test::CSiteFixture>(R"({
+"devices": [{"id": 1, "name": "Recorder"}],
+"cameras": [{"id": 1, "name": "Fixed", "device": 1, "ptz": false},
+            {"id": 2, "name": "Dome", "device": 1}]})");
+        m_ptz.SetStream(Camera());
+        QVERIFY(!m_ptz.Control(PtzCode::Right, false, 4));
+        m_ptz.SetStream(Camera(2));
+        QVERIFY(m_ptz.Control(PtzCode::Right, false, 4));
+        QVERIFY(PoseIn(1, 2).dPan > 0 && IsNear(PoseIn(1), {}));
+    }
+
     void aMoveEndsAutoPan()
     {
         QVERIFY(m_ptz.Control(PtzCode::AutoPan, false, 4));
