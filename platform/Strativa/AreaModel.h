@@ -25,16 +25,21 @@ public:
     ID GetAreaID() const { return m_idArea; }
     /// Null when the site had no such group.
     ovraclient::IGroup* GetGroup() const { return m_pGroup; }
-    /// Null for a kind that the tree does not list.
+    /// Null for a kind that the tree does not list, and for one that the group has had no element
+    /// of: a list is made with the first, so that a large site keeps no empty lists.
     CElementListModel* GetChildListModel(ovraclient::ElementKind enumKind) const;
     void UpdateName();
 
 private:
     void OnGroupEvent(const ovraclient::GroupEvent& event);
+    void AddElement(ovraclient::ElementKind enumKind, ID idElement);
 
     ovraclient::IGroupManager* const m_pGroupMgr;
     const ID m_idArea;
     ovraclient::IGroup* const m_pGroup;
+    CLogicModelFactory* const m_pFactory;
+    /// In the order of their rows.
+    const std::vector<ovraclient::ElementKind> m_vcKinds;
     std::map<ovraclient::ElementKind, CElementListModel*> m_mapLists;
     CQueuedGroupObserver m_observer{*this, [this](const auto& event) { OnGroupEvent(event); }};
 };

@@ -2,6 +2,7 @@
 
 #include "Strativa/CameraNickNameItem.h"
 #include "Strativa/LogicModelFactory.h"
+#include "Tesselkit/SharedIcon.h"
 
 using namespace ovraclient;
 using Tesselkit::ConvertToUnicode;
@@ -43,8 +44,7 @@ CElementListModel::CElementListModel(ElementKind enumKind, IGroupManager* pGroup
     : CStandardItemModel(0, 1, pParent),
       m_enumKind(enumKind),
       m_pGroupMgr(pGroupMgr),
-      m_pCameraFactory(pCameraFactory),
-      m_icon(ElementRowOf(enumKind).szIcon)
+      m_pCameraFactory(pCameraFactory)
 {}
 
 QModelIndex CElementListModel::GetElementIndex(ID idElement) const
@@ -67,7 +67,7 @@ void CElementListModel::AddElement(ID idElement)
 
     const ElementRowStruct& row = ElementRowOf(m_enumKind);
     QStandardItem* pItem = CreateItem(pElement.get());
-    pItem->setIcon(m_icon);
+    pItem->setIcon(Tesselkit::SharedIcon(row.szIcon));
     pItem->setData(static_cast<int>(row.enumNodeType), NodeTypeRole);
     pItem->setData(idElement, row.enumIDRole);
     m_hashRows.insert(idElement, {pElement, pItem});

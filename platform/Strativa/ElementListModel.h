@@ -4,7 +4,6 @@
 #include "ovraclient/Group.h"
 
 #include <QHash>
-#include <QIcon>
 
 #include <memory>
 
@@ -49,7 +48,6 @@ private:
     const ovraclient::ElementKind m_enumKind;
     ovraclient::IGroupManager* const m_pGroupMgr;
     CCameraModelFactory* const m_pCameraFactory;
-    const QIcon m_icon;
     QHash<ID, Row> m_hashRows;
 };
 

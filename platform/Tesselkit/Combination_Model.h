@@ -8,7 +8,6 @@
 #include <vector>
 
 class QStandardItem;
-class QStandardItemModel;
 
 namespace Tesselkit {
 
@@ -26,8 +25,8 @@ public:
     /// One at first. Set it before a view is attached.
     void SetColumnCount(int count) { m_iColumnCount = count; }
 
-    /// Makes `item` the only top-level row and the sub-models' rows its children. Call it once,
-    /// before a view is attached.
+    /// Makes `item`'s data and flags the only top-level row, and the sub-models' rows its children.
+    /// Its own children are not taken. Call it once, before a view is attached.
     void SetHeadItem(std::unique_ptr<QStandardItem> item);
     /// Null without one. Changes to it reach the views.
     QStandardItem* GetHeadItem() const;
@@ -36,6 +35,9 @@ public:
     /// `position` counts models, not rows. Null, and a model that is there already, are ignored.
     void InsertModel(int position, QAbstractItemModel* model);
     void RemoveModel(QAbstractItemModel* model);
+    int GetModelCount() const { return static_cast<int>(m_sources.size()); }
+    /// The place of `model` among the sub-models; -1 when it is not one.
+    int GetModelPosition(const QAbstractItemModel* model) const;
 
     QModelIndex MapToSource(const QModelIndex& index) const;
     /// Takes an index of a direct sub-model; invalid for any other.
@@ -51,6 +53,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    class CHeadItem;
     struct Source;
 
     /// What an index points to: its parent within a sub-model. The head row points to nothing.
@@ -79,6 +82,7 @@ private:
     /// Where the children of `sourceParent` hang, and the row of the first of them.
     std::pair<QModelIndex, int> MapParent(Source* source, const QModelIndex& sourceParent) const;
     QModelIndex GetHeadIndex() const;
+    bool IsHeadIndex(const QModelIndex& index) const;
     int GetCombinedRowCount() const;
 
     void Follow(Source* source);
@@ -95,7 +99,8 @@ private:
     std::vector<std::unique_ptr<Source>> m_sources;
     /// Beside the list, so that a large combination finds a source at once.
     QHash<const QAbstractItemModel*, Source*> m_hashSources;
-    QStandardItemModel* m_pHeadModel = nullptr;
+    /// Held here rather than in a model of its own, which a large tree would have one of a group.
+    std::unique_ptr<CHeadItem> m_pHead;
     int m_iColumnCount = 1;
     /// During a layout change: our persistent indexes, each with the source index that it follows.
     std::vector<std::pair<QModelIndex, QPersistentModelIndex>> m_movingIndexes;

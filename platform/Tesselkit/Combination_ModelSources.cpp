@@ -32,6 +32,12 @@ void CCombination_Model::RemoveModel(QAbstractItemModel* model)
     }
 }
 
+int CCombination_Model::GetModelPosition(const QAbstractItemModel* model) const
+{
+    const Source* source = FindSource(model);
+    return source ? source->position : -1;
+}
+
 void CCombination_Model::Follow(Source* source)
 {
     using Model = QAbstractItemModel;

@@ -3,6 +3,7 @@
 #include "Cartolane/data/EmapMgr.h"
 #include "Cartolane/ui/EmapRoles.h"
 #include "Cartolane/ui/alarm/HotzoneAlarmListener.h"
+#include "Tesselkit/SharedIcon.h"
 #include "Tesselkit/StandardItem.h"
 #include "Tesselkit/Text.h"
 
@@ -41,7 +42,7 @@ void CEmapModel::AddEmapItem(uint uEmapID)
 
     const EmapRecord record = m_pEmap->GetRecord();
     auto* pItem = new Tesselkit::CStandardItem(ConvertToUnicode(record.Name));
-    pItem->setIcon(QIcon(":/OvraClient/eMap/Images/eMap/EMap.png"));
+    pItem->setIcon(Tesselkit::SharedIcon(":/OvraClient/eMap/Images/eMap/EMap.png"));
     pItem->setData(static_cast<int>(Strativa::EmapNode), Strativa::NodeTypeRole);
     pItem->setData(uEmapID, EmapIDRole);
     pItem->setData(ConvertToUnicode(record.MapFilePath), EmapPathRole);
