@@ -22,10 +22,9 @@ public:
             return;
         QStandardItem::setData(value, role);
         const QModelIndex head = m_model.GetHeadIndex();
-        emit m_model.dataChanged(head, head,
-                                 role == Qt::DisplayRole
-                                     ? QVector<int>{Qt::DisplayRole, Qt::EditRole}
-                                     : QVector<int>{role});
+        m_model.ChangeData(head, head,
+                           role == Qt::DisplayRole ? QVector<int>{Qt::DisplayRole, Qt::EditRole}
+                                                   : QVector<int>{role});
     }
 
 private:
@@ -34,7 +33,18 @@ private:
 
 CCombination_Model::CCombination_Model(QObject* parent) : QAbstractItemModel(parent) {}
 
-CCombination_Model::~CCombination_Model() = default;
+CCombination_Model::~CCombination_Model()
+{
+    // Whatever shows this model loses its rows while they can still be read.
+    for (CCombination_Model* follower : std::exchange(m_vcFollowers, {})) {
+        if (Source* source = follower->m_hashSources.value(this))
+            follower->RemoveSource(source);
+    }
+    for (const auto& source : m_sources) {
+        if (auto* inner = qobject_cast<CCombination_Model*>(source->model))
+            inner->m_vcFollowers.removeOne(this);
+    }
+}
 
 void CCombination_Model::SetHeadItem(std::unique_ptr<QStandardItem> item)
 {

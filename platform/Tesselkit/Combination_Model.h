@@ -86,6 +86,24 @@ private:
     int GetCombinedRowCount() const;
 
     void Follow(Source* source);
+    void OnSourceDataChanged(Source* source, const QModelIndex& first, const QModelIndex& last,
+                             const QVector<int>& roles);
+    void OnSourceRowsAboutToBeInserted(Source* source, const QModelIndex& sourceParent, int first,
+                                       int last);
+    void OnSourceRowsInserted(Source* source);
+    void OnSourceRowsAboutToBeRemoved(Source* source, const QModelIndex& sourceParent, int first,
+                                      int last);
+    void OnSourceRowsRemoved(Source* source);
+
+    // Each changes this model, and then the combinations that show it.
+    void ChangeData(const QModelIndex& first, const QModelIndex& last, const QVector<int>& roles);
+    void BeginInsertRows(const QModelIndex& parent, int first, int last);
+    void EndInsertRows();
+    void BeginRemoveRows(const QModelIndex& parent, int first, int last);
+    void EndRemoveRows();
+    template <class... Args, class... Values>
+    void TellFollowers(void (CCombination_Model::*handle)(Source*, Args...),
+                       const Values&... values);
     void ShowRows(Source* source);
     void HideRows(Source* source);
     void RemoveSource(Source* source);
@@ -102,6 +120,8 @@ private:
     /// Held here rather than in a model of its own, which a large tree would have one of a group.
     std::unique_ptr<CHeadItem> m_pHead;
     int m_iColumnCount = 1;
+    /// The combinations that show this one, in place of connections to its signals.
+    QVector<CCombination_Model*> m_vcFollowers;
     /// During a layout change: our persistent indexes, each with the source index that it follows.
     std::vector<std::pair<QModelIndex, QPersistentModelIndex>> m_movingIndexes;
 };

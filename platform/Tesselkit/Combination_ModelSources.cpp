@@ -27,7 +27,10 @@ void CCombination_Model::InsertModel(int position, QAbstractItemModel* model)
 void CCombination_Model::RemoveModel(QAbstractItemModel* model)
 {
     if (Source* source = FindSource(model)) {
-        model->disconnect(this);
+        if (auto* inner = qobject_cast<CCombination_Model*>(model))
+            inner->m_vcFollowers.removeOne(this);
+        else
+            model->disconnect(this);
         RemoveSource(source);
     }
 }
@@ -40,48 +43,28 @@ int CCombination_Model::GetModelPosition(const QAbstractItemModel* model) const
 
 void CCombination_Model::Follow(Source* source)
 {
+    // A combination tells us itself: a large tree would otherwise hold a dozen connections a group.
+    if (auto* inner = qobject_cast<CCombination_Model*>(source->model)) {
+        inner->m_vcFollowers.append(this);
+        return;
+    }
+
     using Model = QAbstractItemModel;
     const Model* model = source->model;
-
     connect(model, &Model::dataChanged, this,
             [=](const QModelIndex& first, const QModelIndex& last, const QVector<int>& roles) {
-                const int lastColumn = std::min(last.column(), m_iColumnCount - 1);
-                if (first.isValid() && first.column() <= lastColumn) {
-                    emit dataChanged(MapFromSource(source, first),
-                                     MapFromSource(source, last.siblingAtColumn(lastColumn)),
-                                     roles);
-                }
+                OnSourceDataChanged(source, first, last, roles);
             });
-
     connect(model, &Model::rowsAboutToBeInserted, this,
             [=](const QModelIndex& sourceParent, int first, int last) {
-                const auto [parent, offset] = MapParent(source, sourceParent);
-                beginInsertRows(parent, offset + first, offset + last);
+                OnSourceRowsAboutToBeInserted(source, sourceParent, first, last);
             });
-    connect(model, &Model::rowsInserted, this, [=] {
-        SetRowCount(source, model->rowCount());
-        endInsertRows();
-    });
-
+    connect(model, &Model::rowsInserted, this, [=] { OnSourceRowsInserted(source); });
     connect(model, &Model::rowsAboutToBeRemoved, this,
             [=](const QModelIndex& sourceParent, int first, int last) {
-                const auto [parent, offset] = MapParent(source, sourceParent);
-                beginRemoveRows(parent, offset + first, offset + last);
+                OnSourceRowsAboutToBeRemoved(source, sourceParent, first, last);
             });
-    connect(model, &Model::rowsRemoved, this, [=] {
-        // The branches below the removed rows live on until the views have been told.
-        std::vector<std::shared_ptr<Branch>> removed;
-        for (auto branch = source->branches.begin(); branch != source->branches.end();) {
-            if (branch.key().isValid()) {
-                ++branch;
-            } else {
-                removed.push_back(*branch);
-                branch = source->branches.erase(branch);
-            }
-        }
-        SetRowCount(source, model->rowCount());
-        endRemoveRows();
-    });
+    connect(model, &Model::rowsRemoved, this, [=] { OnSourceRowsRemoved(source); });
 
     connect(model, &Model::layoutAboutToBeChanged, this, [=] { BeginLayoutChange(); });
     connect(model, &Model::layoutChanged, this, [=] { EndLayoutChange(source); });
@@ -93,23 +76,112 @@ void CCombination_Model::Follow(Source* source)
     connect(model, &QObject::destroyed, this, [=] { RemoveSource(source); });
 }
 
+template <class... Args, class... Values>
+void CCombination_Model::TellFollowers(void (CCombination_Model::*handle)(Source*, Args...),
+                                       const Values&... values)
+{
+    for (CCombination_Model* follower : m_vcFollowers) {
+        if (Source* source = follower->m_hashSources.value(this))
+            (follower->*handle)(source, values...);
+    }
+}
+
+void CCombination_Model::OnSourceDataChanged(Source* source, const QModelIndex& first,
+                                             const QModelIndex& last, const QVector<int>& roles)
+{
+    const int lastColumn = std::min(last.column(), m_iColumnCount - 1);
+    if (first.isValid() && first.column() <= lastColumn) {
+        ChangeData(MapFromSource(source, first),
+                   MapFromSource(source, last.siblingAtColumn(lastColumn)), roles);
+    }
+}
+
+void CCombination_Model::OnSourceRowsAboutToBeInserted(Source* source,
+                                                       const QModelIndex& sourceParent, int first,
+                                                       int last)
+{
+    const auto [parent, offset] = MapParent(source, sourceParent);
+    BeginInsertRows(parent, offset + first, offset + last);
+}
+
+void CCombination_Model::OnSourceRowsInserted(Source* source)
+{
+    SetRowCount(source, source->model->rowCount());
+    EndInsertRows();
+}
+
+void CCombination_Model::OnSourceRowsAboutToBeRemoved(Source* source,
+                                                      const QModelIndex& sourceParent, int first,
+                                                      int last)
+{
+    const auto [parent, offset] = MapParent(source, sourceParent);
+    BeginRemoveRows(parent, offset + first, offset + last);
+}
+
+void CCombination_Model::OnSourceRowsRemoved(Source* source)
+{
+    // The branches below the removed rows live on until the views have been told.
+    std::vector<std::shared_ptr<Branch>> removed;
+    for (auto branch = source->branches.begin(); branch != source->branches.end();) {
+        if (branch.key().isValid()) {
+            ++branch;
+        } else {
+            removed.push_back(*branch);
+            branch = source->branches.erase(branch);
+        }
+    }
+    SetRowCount(source, source->model->rowCount());
+    EndRemoveRows();
+}
+
+void CCombination_Model::ChangeData(const QModelIndex& first, const QModelIndex& last,
+                                    const QVector<int>& roles)
+{
+    emit dataChanged(first, last, roles);
+    TellFollowers(&CCombination_Model::OnSourceDataChanged, first, last, roles);
+}
+
+void CCombination_Model::BeginInsertRows(const QModelIndex& parent, int first, int last)
+{
+    beginInsertRows(parent, first, last);
+    TellFollowers(&CCombination_Model::OnSourceRowsAboutToBeInserted, parent, first, last);
+}
+
+void CCombination_Model::EndInsertRows()
+{
+    endInsertRows();
+    TellFollowers(&CCombination_Model::OnSourceRowsInserted);
+}
+
+void CCombination_Model::BeginRemoveRows(const QModelIndex& parent, int first, int last)
+{
+    beginRemoveRows(parent, first, last);
+    TellFollowers(&CCombination_Model::OnSourceRowsAboutToBeRemoved, parent, first, last);
+}
+
+void CCombination_Model::EndRemoveRows()
+{
+    endRemoveRows();
+    TellFollowers(&CCombination_Model::OnSourceRowsRemoved);
+}
+
 void CCombination_Model::ShowRows(Source* source)
 {
     const int count = source->model->rowCount();
     if (count == 0)
         return;
-    beginInsertRows(GetHeadIndex(), source->firstRow, source->firstRow + count - 1);
+    BeginInsertRows(GetHeadIndex(), source->firstRow, source->firstRow + count - 1);
     SetRowCount(source, count);
-    endInsertRows();
+    EndInsertRows();
 }
 
 void CCombination_Model::HideRows(Source* source)
 {
     if (source->rowCount == 0)
         return;
-    beginRemoveRows(GetHeadIndex(), source->firstRow, source->firstRow + source->rowCount - 1);
+    BeginRemoveRows(GetHeadIndex(), source->firstRow, source->firstRow + source->rowCount - 1);
     SetRowCount(source, 0);
-    endRemoveRows();
+    EndRemoveRows();
     source->branches.clear();
 }
 
@@ -145,6 +217,9 @@ void CCombination_Model::Renumber(int position)
 void CCombination_Model::BeginLayoutChange()
 {
     emit layoutAboutToBeChanged();
+    // Before our own indexes are taken: theirs follow some of ours.
+    for (CCombination_Model* follower : m_vcFollowers)
+        follower->BeginLayoutChange();
     for (const QModelIndex& index : persistentIndexList()) {
         if (index.internalPointer())
             m_movingIndexes.emplace_back(index, MapToSource(index));
@@ -163,6 +238,7 @@ void CCombination_Model::EndLayoutChange(Source* source)
     }
     changePersistentIndexList(from, to);
     emit layoutChanged();
+    TellFollowers(&CCombination_Model::EndLayoutChange);
 }
 
 } // namespace Tesselkit

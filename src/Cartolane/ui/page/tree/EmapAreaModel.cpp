@@ -63,9 +63,17 @@ CEmapAreaModel::CEmapAreaModel(const Strativa::LogicNodeParam& param,
     : CAreaModel(param, pGroupMgr, uAreaID, pFactory, pParent),
       m_pEmapModel(new CEmapModel(pGroupMgr, uAreaID, this))
 {
+    FollowEmapModel();
+    InitHotspotMarks();
+}
+
+/// Only a map has a row and hotspots: a large tree follows no map model of a group without one.
+void CEmapAreaModel::FollowEmapModel()
+{
+    if (!GetEmap() || GetModelPosition(m_pEmapModel) >= 0)
+        return;
     ConnectHotspotSignals();
     InsertModel(0, m_pEmapModel);
-    InitHotspotMarks();
 }
 
 void CEmapAreaModel::ConnectHotspotSignals()
@@ -89,6 +97,7 @@ void CEmapAreaModel::ConnectHotspotSignals()
 void CEmapAreaModel::AddEmapItem(int nEmapID)
 {
     m_pEmapModel->AddEmapItem(nEmapID);
+    FollowEmapModel();
     // The map may have got hotspots before we heard of it.
     InitHotspotMarks();
 }

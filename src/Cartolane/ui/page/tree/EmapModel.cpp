@@ -17,7 +17,6 @@ CEmapModel::CEmapModel(ovraclient::IGroupManager* pGroupMgr, uint uAreaID, QObje
       m_pGroup(pGroupMgr->GetGroup(uAreaID))
 {
     qRegisterMetaType<CEmapEvent>("CEmapEvent");
-    connect(this, &CEmapModel::SignalEmapEvent, this, &CEmapModel::OnEmapEvent);
     if (const CRefPtr<CEmap> pEmap = CEmapMgr::Instance()->GetEmapByGroup(m_pGroup))
         AddEmapItem(pEmap->GetID());
 }
@@ -37,6 +36,9 @@ void CEmapModel::AddEmapItem(uint uEmapID)
     m_pEmap = CEmapMgr::Instance()->GetEmap(uEmapID);
     if (!m_pEmap)
         return;
+    // Only a map sends events: a large tree keeps no connection for each group without one.
+    connect(this, &CEmapModel::SignalEmapEvent, this, &CEmapModel::OnEmapEvent,
+            Qt::UniqueConnection);
     // Before the record is read, so that no change falls in between.
     m_pEmap->RegisterObserver(this);
 
