@@ -41,54 +41,111 @@ std::shared_ptr<IElement> HoldElement(IGroupManager* pManager, ElementKind enumK
 
 CElementListModel::CElementListModel(ElementKind enumKind, IGroupManager* pGroupMgr,
                                      CCameraModelFactory* pCameraFactory, QObject* pParent)
-    : CStandardItemModel(0, 1, pParent),
+    : QAbstractListModel(pParent),
+      CFollowedModel(static_cast<QAbstractItemModel&>(*this)),
       m_enumKind(enumKind),
       m_pGroupMgr(pGroupMgr),
       m_pCameraFactory(pCameraFactory)
 {}
 
+CElementListModel::~CElementListModel()
+{
+    ForgetFollowers();
+}
+
 QModelIndex CElementListModel::GetElementIndex(ID idElement) const
 {
-    return indexFromItem(m_hashRows.value(idElement).pItem);
+    const int iRow = m_hashElements.value(idElement, {nullptr, -1}).iRow;
+    return iRow < 0 ? QModelIndex() : index(iRow, 0);
 }
 
 IElement* CElementListModel::GetElement(ID idElement) const
 {
-    return m_hashRows.value(idElement).pElement.get();
+    return m_hashElements.value(idElement).pElement.get();
 }
 
 void CElementListModel::AddElement(ID idElement)
 {
-    if (m_hashRows.contains(idElement))
+    if (m_hashElements.contains(idElement))
         return;
-    const std::shared_ptr<IElement> pElement = HoldElement(m_pGroupMgr, m_enumKind, idElement);
+    std::shared_ptr<IElement> pElement = HoldElement(m_pGroupMgr, m_enumKind, idElement);
     if (!pElement)
         return;
 
     const ElementRowStruct& row = ElementRowOf(m_enumKind);
-    QStandardItem* pItem = CreateItem(pElement.get());
+    std::unique_ptr<QStandardItem> pItem(CreateItem(pElement.get()));
     pItem->setIcon(Tesselkit::SharedIcon(row.szIcon));
     pItem->setData(static_cast<int>(row.enumNodeType), NodeTypeRole);
     pItem->setData(idElement, row.enumIDRole);
-    m_hashRows.insert(idElement, {pElement, pItem});
-    appendRow(pItem);
+
+    const int iRow = static_cast<int>(m_vcRows.size());
+    beginInsertRows({}, iRow, iRow);
+    TellRowsAboutToBeInserted({}, iRow, iRow);
+    m_vcRows.push_back({idElement, std::move(pItem)});
+    m_hashElements.insert(idElement, {std::move(pElement), iRow});
+    endInsertRows();
+    TellRowsInserted();
 }
 
 void CElementListModel::RemoveElement(ID idElement)
 {
-    const auto it = m_hashRows.find(idElement);
-    if (it == m_hashRows.end())
+    const auto it = m_hashElements.find(idElement);
+    if (it == m_hashElements.end() || it->iRow < 0)
         return;
-    // Taken out rather than deleted, so that a look-up is safe while the removal is announced.
-    const QList<QStandardItem*> listItems = takeRow(it->pItem->row());
-    m_hashRows.remove(idElement);
-    qDeleteAll(listItems);
+    const int iRow = it->iRow;
+    beginRemoveRows({}, iRow, iRow);
+    TellRowsAboutToBeRemoved({}, iRow, iRow);
+    // The item and the element are kept until the removal has been announced, so that a look-up
+    // is safe meanwhile.
+    const Row removed = std::move(m_vcRows[iRow]);
+    m_vcRows.erase(m_vcRows.begin() + iRow);
+    it->iRow = -1;
+    for (int iLater = iRow; iLater < static_cast<int>(m_vcRows.size()); ++iLater)
+        m_hashElements[m_vcRows[iLater].idElement].iRow = iLater;
+    endRemoveRows();
+    TellRowsRemoved();
+    m_hashElements.remove(idElement);
 }
 
 void CElementListModel::UpdateName(ID idElement)
 {
-    if (const Row row = m_hashRows.value(idElement); row.pItem)
-        row.pItem->setText(ConvertToUnicode(row.pElement->GetName()));
+    if (const QModelIndex miRow = GetElementIndex(idElement); miRow.isValid())
+        setData(miRow, ConvertToUnicode(GetElement(idElement)->GetName()), Qt::DisplayRole);
+}
+
+int CElementListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_vcRows.size());
+}
+
+QVariant CElementListModel::data(const QModelIndex& index, int role) const
+{
+    const QStandardItem* pItem = GetItem(index);
+    return pItem ? pItem->data(role) : QVariant();
+}
+
+bool CElementListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    QStandardItem* pItem = GetItem(index);
+    if (!pItem)
+        return false;
+    if (const QVector<int> roles = Tesselkit::SetItemData(*pItem, value, role); !roles.isEmpty()) {
+        emit dataChanged(index, index, roles);
+        TellDataChanged(index, index, roles);
+    }
+    return true;
+}
+
+Qt::ItemFlags CElementListModel::flags(const QModelIndex& index) const
+{
+    const QStandardItem* pItem = GetItem(index);
+    return pItem ? pItem->flags() : Qt::NoItemFlags;
+}
+
+QStandardItem* CElementListModel::GetItem(const QModelIndex& index) const
+{
+    return checkIndex(index, CheckIndexOption::IndexIsValid) ? m_vcRows[index.row()].pItem.get()
+                                                             : nullptr;
 }
 
 QStandardItem* CElementListModel::CreateItem(IElement* pElement) const

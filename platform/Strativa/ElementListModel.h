@@ -1,11 +1,15 @@
 #pragma once
 
-#include "Tesselkit/StandardItemModel.h"
+#include "Tesselkit/FollowedModel.h"
 #include "ovraclient/Group.h"
 
+#include <QAbstractListModel>
 #include <QHash>
 
 #include <memory>
+#include <vector>
+
+class QStandardItem;
 
 namespace ovraclient {
 class IElement;
@@ -16,8 +20,9 @@ namespace Strativa {
 class CCameraModelFactory;
 
 /// One group's elements of one kind. It holds each element until its row has gone, and its rows
-/// take marks under any role.
-class CElementListModel : public Tesselkit::CStandardItemModel
+/// take marks under any role. Each row is an item, as the camera factory makes them, kept without a
+/// model of its own: a large site has a list for each group.
+class CElementListModel : public QAbstractListModel, public Tesselkit::CFollowedModel
 {
     Q_OBJECT
 
@@ -25,6 +30,7 @@ public:
     /// `pCameraFactory` may be null.
     CElementListModel(ovraclient::ElementKind enumKind, ovraclient::IGroupManager* pGroupMgr,
                       CCameraModelFactory* pCameraFactory, QObject* pParent);
+    ~CElementListModel() override;
 
     /// Invalid for an element that is not listed.
     QModelIndex GetElementIndex(ID idElement) const;
@@ -36,19 +42,33 @@ public:
     void RemoveElement(ID idElement);
     void UpdateName(ID idElement);
 
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
 private:
     struct Row
     {
+        ID idElement;
+        std::unique_ptr<QStandardItem> pItem;
+    };
+    struct Element
+    {
         std::shared_ptr<ovraclient::IElement> pElement;
-        QStandardItem* pItem = nullptr;
+        /// -1 while its row is being removed.
+        int iRow;
     };
 
     QStandardItem* CreateItem(ovraclient::IElement* pElement) const;
+    QStandardItem* GetItem(const QModelIndex& index) const;
 
     const ovraclient::ElementKind m_enumKind;
     ovraclient::IGroupManager* const m_pGroupMgr;
     CCameraModelFactory* const m_pCameraFactory;
-    QHash<ID, Row> m_hashRows;
+    /// In the order of the rows.
+    std::vector<Row> m_vcRows;
+    QHash<ID, Element> m_hashElements;
 };
 
 } // namespace Strativa

@@ -16,33 +16,24 @@ public:
 
     void setData(const QVariant& value, int role) override
     {
-        role = role == Qt::EditRole ? Qt::DisplayRole : role;
-        const QVariant old = data(role);
-        if (old.isValid() && value.isValid() && old.userType() == value.userType() && old == value)
-            return;
-        QStandardItem::setData(value, role);
-        const QModelIndex head = m_model.GetHeadIndex();
-        m_model.ChangeData(head, head,
-                           role == Qt::DisplayRole ? QVector<int>{Qt::DisplayRole, Qt::EditRole}
-                                                   : QVector<int>{role});
+        if (const QVector<int> roles = SetItemData(*this, value, role); !roles.isEmpty())
+            m_model.ChangeData(m_model.GetHeadIndex(), m_model.GetHeadIndex(), roles);
     }
 
 private:
     CCombination_Model& m_model;
 };
 
-CCombination_Model::CCombination_Model(QObject* parent) : QAbstractItemModel(parent) {}
+CCombination_Model::CCombination_Model(QObject* parent)
+    : QAbstractItemModel(parent), CFollowedModel(static_cast<QAbstractItemModel&>(*this))
+{}
 
 CCombination_Model::~CCombination_Model()
 {
-    // Whatever shows this model loses its rows while they can still be read.
-    for (CCombination_Model* follower : std::exchange(m_vcFollowers, {})) {
-        if (Source* source = follower->m_hashSources.value(this))
-            follower->RemoveSource(source);
-    }
+    ForgetFollowers();
     for (const auto& source : m_sources) {
-        if (auto* inner = qobject_cast<CCombination_Model*>(source->model))
-            inner->m_vcFollowers.removeOne(this);
+        if (auto* followed = dynamic_cast<CFollowedModel*>(source->model.data()))
+            followed->m_vcFollowers.removeOne(this);
     }
 }
 

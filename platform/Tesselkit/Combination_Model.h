@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tesselkit/FollowedModel.h"
+
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QPointer>
@@ -14,7 +16,8 @@ namespace Tesselkit {
 /// Shows the top-level rows of several models one after another, each with its whole subtree.
 /// Changes are forwarded with mapped rows and persistent indexes stay valid: the combination never
 /// resets, even when a sub-model does. Sub-models are not owned; one that is deleted drops out.
-class CCombination_Model : public QAbstractItemModel
+/// A sub-model that is a `CFollowedModel`, as a combination is, is followed without connections.
+class CCombination_Model : public QAbstractItemModel, public CFollowedModel
 {
     Q_OBJECT
 
@@ -53,6 +56,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    friend class CFollowedModel;
     class CHeadItem;
     struct Source;
 
@@ -101,9 +105,6 @@ private:
     void EndInsertRows();
     void BeginRemoveRows(const QModelIndex& parent, int first, int last);
     void EndRemoveRows();
-    template <class... Args, class... Values>
-    void TellFollowers(void (CCombination_Model::*handle)(Source*, Args...),
-                       const Values&... values);
     void ShowRows(Source* source);
     void HideRows(Source* source);
     void RemoveSource(Source* source);
@@ -120,8 +121,6 @@ private:
     /// Held here rather than in a model of its own, which a large tree would have one of a group.
     std::unique_ptr<CHeadItem> m_pHead;
     int m_iColumnCount = 1;
-    /// The combinations that show this one, in place of connections to its signals.
-    QVector<CCombination_Model*> m_vcFollowers;
     /// During a layout change: our persistent indexes, each with the source index that it follows.
     std::vector<std::pair<QModelIndex, QPersistentModelIndex>> m_movingIndexes;
 };

@@ -27,8 +27,8 @@ void CCombination_Model::InsertModel(int position, QAbstractItemModel* model)
 void CCombination_Model::RemoveModel(QAbstractItemModel* model)
 {
     if (Source* source = FindSource(model)) {
-        if (auto* inner = qobject_cast<CCombination_Model*>(model))
-            inner->m_vcFollowers.removeOne(this);
+        if (auto* followed = dynamic_cast<CFollowedModel*>(model))
+            followed->m_vcFollowers.removeOne(this);
         else
             model->disconnect(this);
         RemoveSource(source);
@@ -43,9 +43,9 @@ int CCombination_Model::GetModelPosition(const QAbstractItemModel* model) const
 
 void CCombination_Model::Follow(Source* source)
 {
-    // A combination tells us itself: a large tree would otherwise hold a dozen connections a group.
-    if (auto* inner = qobject_cast<CCombination_Model*>(source->model)) {
-        inner->m_vcFollowers.append(this);
+    // Such a model tells us itself: a large tree would otherwise hold a dozen connections a group.
+    if (auto* followed = dynamic_cast<CFollowedModel*>(source->model.data())) {
+        followed->m_vcFollowers.append(this);
         return;
     }
 
@@ -74,16 +74,6 @@ void CCombination_Model::Follow(Source* source)
     connect(model, &Model::modelAboutToBeReset, this, [=] { HideRows(source); });
     connect(model, &Model::modelReset, this, [=] { ShowRows(source); });
     connect(model, &QObject::destroyed, this, [=] { RemoveSource(source); });
-}
-
-template <class... Args, class... Values>
-void CCombination_Model::TellFollowers(void (CCombination_Model::*handle)(Source*, Args...),
-                                       const Values&... values)
-{
-    for (CCombination_Model* follower : m_vcFollowers) {
-        if (Source* source = follower->m_hashSources.value(this))
-            (follower->*handle)(source, values...);
-    }
 }
 
 void CCombination_Model::OnSourceDataChanged(Source* source, const QModelIndex& first,
@@ -138,31 +128,31 @@ void CCombination_Model::ChangeData(const QModelIndex& first, const QModelIndex&
                                     const QVector<int>& roles)
 {
     emit dataChanged(first, last, roles);
-    TellFollowers(&CCombination_Model::OnSourceDataChanged, first, last, roles);
+    TellDataChanged(first, last, roles);
 }
 
 void CCombination_Model::BeginInsertRows(const QModelIndex& parent, int first, int last)
 {
     beginInsertRows(parent, first, last);
-    TellFollowers(&CCombination_Model::OnSourceRowsAboutToBeInserted, parent, first, last);
+    TellRowsAboutToBeInserted(parent, first, last);
 }
 
 void CCombination_Model::EndInsertRows()
 {
     endInsertRows();
-    TellFollowers(&CCombination_Model::OnSourceRowsInserted);
+    TellRowsInserted();
 }
 
 void CCombination_Model::BeginRemoveRows(const QModelIndex& parent, int first, int last)
 {
     beginRemoveRows(parent, first, last);
-    TellFollowers(&CCombination_Model::OnSourceRowsAboutToBeRemoved, parent, first, last);
+    TellRowsAboutToBeRemoved(parent, first, last);
 }
 
 void CCombination_Model::EndRemoveRows()
 {
     endRemoveRows();
-    TellFollowers(&CCombination_Model::OnSourceRowsRemoved);
+    TellRowsRemoved();
 }
 
 void CCombination_Model::ShowRows(Source* source)
@@ -218,8 +208,7 @@ void CCombination_Model::BeginLayoutChange()
 {
     emit layoutAboutToBeChanged();
     // Before our own indexes are taken: theirs follow some of ours.
-    for (CCombination_Model* follower : m_vcFollowers)
-        follower->BeginLayoutChange();
+    TellLayoutAboutToBeChanged();
     for (const QModelIndex& index : persistentIndexList()) {
         if (index.internalPointer())
             m_movingIndexes.emplace_back(index, MapToSource(index));
@@ -238,7 +227,7 @@ void CCombination_Model::EndLayoutChange(Source* source)
     }
     changePersistentIndexList(from, to);
     emit layoutChanged();
-    TellFollowers(&CCombination_Model::EndLayoutChange);
+    TellLayoutChanged();
 }
 
 } // namespace Tesselkit
