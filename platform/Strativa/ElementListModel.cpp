@@ -41,8 +41,7 @@ std::shared_ptr<IElement> HoldElement(IGroupManager* pManager, ElementKind enumK
 
 CElementListModel::CElementListModel(ElementKind enumKind, IGroupManager* pGroupMgr,
                                      CCameraModelFactory* pCameraFactory, QObject* pParent)
-    : QAbstractListModel(pParent),
-      CFollowedModel(static_cast<QAbstractItemModel&>(*this)),
+    : CFollowedModel(pParent),
       m_enumKind(enumKind),
       m_pGroupMgr(pGroupMgr),
       m_pCameraFactory(pCameraFactory)
@@ -72,19 +71,12 @@ void CElementListModel::AddElement(ID idElement)
     if (!pElement)
         return;
 
-    const ElementRowStruct& row = ElementRowOf(m_enumKind);
     std::unique_ptr<QStandardItem> pItem(CreateItem(pElement.get()));
-    pItem->setIcon(Tesselkit::SharedIcon(row.szIcon));
-    pItem->setData(static_cast<int>(row.enumNodeType), NodeTypeRole);
-    pItem->setData(idElement, row.enumIDRole);
-
     const int iRow = static_cast<int>(m_vcRows.size());
-    beginInsertRows({}, iRow, iRow);
-    TellRowsAboutToBeInserted({}, iRow, iRow);
+    BeginInsertRows({}, iRow, iRow);
     m_vcRows.push_back({idElement, std::move(pItem)});
     m_hashElements.insert(idElement, {std::move(pElement), iRow});
-    endInsertRows();
-    TellRowsInserted();
+    EndInsertRows();
 }
 
 void CElementListModel::RemoveElement(ID idElement)
@@ -93,8 +85,7 @@ void CElementListModel::RemoveElement(ID idElement)
     if (it == m_hashElements.end() || it->iRow < 0)
         return;
     const int iRow = it->iRow;
-    beginRemoveRows({}, iRow, iRow);
-    TellRowsAboutToBeRemoved({}, iRow, iRow);
+    BeginRemoveRows({}, iRow, iRow);
     // The item and the element are kept until the removal has been announced, so that a look-up
     // is safe meanwhile.
     const Row removed = std::move(m_vcRows[iRow]);
@@ -102,8 +93,7 @@ void CElementListModel::RemoveElement(ID idElement)
     it->iRow = -1;
     for (int iLater = iRow; iLater < static_cast<int>(m_vcRows.size()); ++iLater)
         m_hashElements[m_vcRows[iLater].idElement].iRow = iLater;
-    endRemoveRows();
-    TellRowsRemoved();
+    EndRemoveRows();
     m_hashElements.remove(idElement);
 }
 
@@ -111,6 +101,11 @@ void CElementListModel::UpdateName(ID idElement)
 {
     if (const QModelIndex miRow = GetElementIndex(idElement); miRow.isValid())
         setData(miRow, ConvertToUnicode(GetElement(idElement)->GetName()), Qt::DisplayRole);
+}
+
+QModelIndex CElementListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
 }
 
 int CElementListModel::rowCount(const QModelIndex& parent) const
@@ -121,7 +116,19 @@ int CElementListModel::rowCount(const QModelIndex& parent) const
 QVariant CElementListModel::data(const QModelIndex& index, int role) const
 {
     const QStandardItem* pItem = GetItem(index);
-    return pItem ? pItem->data(role) : QVariant();
+    if (!pItem)
+        return {};
+    if (QVariant value = pItem->data(role); value.isValid())
+        return value;
+    // What every row of the kind shows is not kept in each item.
+    const ElementRowStruct& row = ElementRowOf(m_enumKind);
+    if (role == Qt::DecorationRole)
+        return Tesselkit::SharedIcon(row.szIcon);
+    if (role == NodeTypeRole)
+        return static_cast<int>(row.enumNodeType);
+    if (role == row.enumIDRole)
+        return m_vcRows[index.row()].idElement;
+    return {};
 }
 
 bool CElementListModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -129,10 +136,8 @@ bool CElementListModel::setData(const QModelIndex& index, const QVariant& value,
     QStandardItem* pItem = GetItem(index);
     if (!pItem)
         return false;
-    if (const QVector<int> roles = Tesselkit::SetItemData(*pItem, value, role); !roles.isEmpty()) {
-        emit dataChanged(index, index, roles);
-        TellDataChanged(index, index, roles);
-    }
+    if (const QVector<int> roles = Tesselkit::SetItemData(*pItem, value, role); !roles.isEmpty())
+        ChangeData(index, index, roles);
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "Tesselkit/FollowedModel.h"
 #include "ovraclient/Group.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 
 #include <memory>
@@ -22,7 +21,7 @@ class CCameraModelFactory;
 /// One group's elements of one kind. It holds each element until its row has gone, and its rows
 /// take marks under any role. Each row is an item, as the camera factory makes them, kept without a
 /// model of its own: a large site has a list for each group.
-class CElementListModel : public QAbstractListModel, public Tesselkit::CFollowedModel
+class CElementListModel : public Tesselkit::CFollowedModel
 {
     Q_OBJECT
 
@@ -42,7 +41,14 @@ public:
     void RemoveElement(ID idElement);
     void UpdateName(ID idElement);
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex&) const override { return {}; }
+    using QObject::parent;
     int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 1;
+    }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -24,9 +24,7 @@ private:
     CCombination_Model& m_model;
 };
 
-CCombination_Model::CCombination_Model(QObject* parent)
-    : QAbstractItemModel(parent), CFollowedModel(static_cast<QAbstractItemModel&>(*this))
-{}
+CCombination_Model::CCombination_Model(QObject* parent) : CFollowedModel(parent) {}
 
 CCombination_Model::~CCombination_Model()
 {

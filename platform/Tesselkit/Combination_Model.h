@@ -2,7 +2,6 @@
 
 #include "Tesselkit/FollowedModel.h"
 
-#include <QAbstractItemModel>
 #include <QHash>
 #include <QPointer>
 
@@ -17,7 +16,7 @@ namespace Tesselkit {
 /// Changes are forwarded with mapped rows and persistent indexes stay valid: the combination never
 /// resets, even when a sub-model does. Sub-models are not owned; one that is deleted drops out.
 /// A sub-model that is a `CFollowedModel`, as a combination is, is followed without connections.
-class CCombination_Model : public QAbstractItemModel, public CFollowedModel
+class CCombination_Model : public CFollowedModel
 {
     Q_OBJECT
 
@@ -98,13 +97,6 @@ private:
     void OnSourceRowsAboutToBeRemoved(Source* source, const QModelIndex& sourceParent, int first,
                                       int last);
     void OnSourceRowsRemoved(Source* source);
-
-    // Each changes this model, and then the combinations that show it.
-    void ChangeData(const QModelIndex& first, const QModelIndex& last, const QVector<int>& roles);
-    void BeginInsertRows(const QModelIndex& parent, int first, int last);
-    void EndInsertRows();
-    void BeginRemoveRows(const QModelIndex& parent, int first, int last);
-    void EndRemoveRows();
     void ShowRows(Source* source);
     void HideRows(Source* source);
     void RemoveSource(Source* source);

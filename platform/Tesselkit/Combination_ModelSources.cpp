@@ -124,37 +124,6 @@ void CCombination_Model::OnSourceRowsRemoved(Source* source)
     EndRemoveRows();
 }
 
-void CCombination_Model::ChangeData(const QModelIndex& first, const QModelIndex& last,
-                                    const QVector<int>& roles)
-{
-    emit dataChanged(first, last, roles);
-    TellDataChanged(first, last, roles);
-}
-
-void CCombination_Model::BeginInsertRows(const QModelIndex& parent, int first, int last)
-{
-    beginInsertRows(parent, first, last);
-    TellRowsAboutToBeInserted(parent, first, last);
-}
-
-void CCombination_Model::EndInsertRows()
-{
-    endInsertRows();
-    TellRowsInserted();
-}
-
-void CCombination_Model::BeginRemoveRows(const QModelIndex& parent, int first, int last)
-{
-    beginRemoveRows(parent, first, last);
-    TellRowsAboutToBeRemoved(parent, first, last);
-}
-
-void CCombination_Model::EndRemoveRows()
-{
-    endRemoveRows();
-    TellRowsRemoved();
-}
-
 void CCombination_Model::ShowRows(Source* source)
 {
     const int count = source->model->rowCount();

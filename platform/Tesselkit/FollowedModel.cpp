@@ -2,6 +2,7 @@
 
 #include "Tesselkit/Combination_Model.h"
 
+#include <QMetaMethod>
 #include <QStandardItem>
 
 namespace Tesselkit {
@@ -15,34 +16,56 @@ template <class... Args, class... Values>
 void CFollowedModel::Tell(void (CCombination_Model::*handle)(Args...), const Values&... values)
 {
     for (CCombination_Model* follower : m_vcFollowers) {
-        if (CCombination_Model::Source* source = follower->m_hashSources.value(&m_model))
+        if (CCombination_Model::Source* source = follower->m_hashSources.value(this))
             (follower->*handle)(source, values...);
     }
 }
 
-void CFollowedModel::TellDataChanged(const QModelIndex& first, const QModelIndex& last,
-                                     const QVector<int>& roles)
+bool CFollowedModel::IsWatched() const
 {
+    using Model = QAbstractItemModel;
+    for (const auto signal : {&Model::rowsAboutToBeInserted, &Model::rowsInserted,
+                              &Model::rowsAboutToBeRemoved, &Model::rowsRemoved}) {
+        if (isSignalConnected(QMetaMethod::fromSignal(signal)))
+            return true;
+    }
+    return !persistentIndexList().isEmpty();
+}
+
+void CFollowedModel::ChangeData(const QModelIndex& first, const QModelIndex& last,
+                                const QVector<int>& roles)
+{
+    emit dataChanged(first, last, roles);
     Tell(&CCombination_Model::OnSourceDataChanged, first, last, roles);
 }
 
-void CFollowedModel::TellRowsAboutToBeInserted(const QModelIndex& parent, int first, int last)
+void CFollowedModel::BeginInsertRows(const QModelIndex& parent, int first, int last)
 {
+    m_bAnnouncing = IsWatched();
+    if (m_bAnnouncing)
+        beginInsertRows(parent, first, last);
     Tell(&CCombination_Model::OnSourceRowsAboutToBeInserted, parent, first, last);
 }
 
-void CFollowedModel::TellRowsInserted()
+void CFollowedModel::EndInsertRows()
 {
+    if (std::exchange(m_bAnnouncing, false))
+        endInsertRows();
     Tell(&CCombination_Model::OnSourceRowsInserted);
 }
 
-void CFollowedModel::TellRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+void CFollowedModel::BeginRemoveRows(const QModelIndex& parent, int first, int last)
 {
+    m_bAnnouncing = IsWatched();
+    if (m_bAnnouncing)
+        beginRemoveRows(parent, first, last);
     Tell(&CCombination_Model::OnSourceRowsAboutToBeRemoved, parent, first, last);
 }
 
-void CFollowedModel::TellRowsRemoved()
+void CFollowedModel::EndRemoveRows()
 {
+    if (std::exchange(m_bAnnouncing, false))
+        endRemoveRows();
     Tell(&CCombination_Model::OnSourceRowsRemoved);
 }
 
@@ -60,7 +83,7 @@ void CFollowedModel::TellLayoutChanged()
 void CFollowedModel::ForgetFollowers()
 {
     for (CCombination_Model* follower : std::exchange(m_vcFollowers, {})) {
-        if (CCombination_Model::Source* source = follower->m_hashSources.value(&m_model))
+        if (CCombination_Model::Source* source = follower->m_hashSources.value(this))
             follower->RemoveSource(source);
     }
 }

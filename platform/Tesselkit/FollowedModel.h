@@ -1,39 +1,38 @@
 #pragma once
 
-#include <QModelIndex>
+#include <QAbstractItemModel>
 #include <QVector>
 
-class QAbstractItemModel;
 class QStandardItem;
-class QVariant;
 
 namespace Tesselkit {
 
 class CCombination_Model;
 
 /// A model that tells the combinations showing it of its changes itself, in place of the dozen
-/// connections that each would otherwise hold to it. The model calls each `Tell` operation right
-/// after its own begin, end or emit of the same change; its signals still reach everyone else.
+/// connections that each would otherwise hold to it; its signals still reach everyone else. It
+/// changes its rows through the operations below rather than through Qt's begin and end calls.
+///
+/// Rows that nobody but its combinations watches, as while a tree is being built, are not announced
+/// through Qt: each model would keep memory for the announcements.
 ///
 /// A model that derives from it calls `ForgetFollowers` first thing in its destructor, so that the
 /// combinations lose its rows while they can still be read.
-class CFollowedModel
+class CFollowedModel : public QAbstractItemModel
 {
+    Q_OBJECT
+
 public:
-    CFollowedModel(const CFollowedModel&) = delete;
-    CFollowedModel& operator=(const CFollowedModel&) = delete;
+    using QAbstractItemModel::QAbstractItemModel;
+    ~CFollowedModel() override;
 
 protected:
-    explicit CFollowedModel(QAbstractItemModel& model) : m_model(model) {}
-    virtual ~CFollowedModel();
-
-    void TellDataChanged(const QModelIndex& first, const QModelIndex& last,
-                         const QVector<int>& roles);
-    void TellRowsAboutToBeInserted(const QModelIndex& parent, int first, int last);
-    void TellRowsInserted();
-    void TellRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
-    void TellRowsRemoved();
-    /// Right after the model's signal, before it takes its own persistent indexes.
+    void ChangeData(const QModelIndex& first, const QModelIndex& last, const QVector<int>& roles);
+    void BeginInsertRows(const QModelIndex& parent, int first, int last);
+    void EndInsertRows();
+    void BeginRemoveRows(const QModelIndex& parent, int first, int last);
+    void EndRemoveRows();
+    /// Right after the model's own signal, before it takes its persistent indexes.
     void TellLayoutAboutToBeChanged();
     void TellLayoutChanged();
     void ForgetFollowers();
@@ -43,9 +42,11 @@ private:
 
     template <class... Args, class... Values>
     void Tell(void (CCombination_Model::*handle)(Args...), const Values&... values);
+    bool IsWatched() const;
 
-    QAbstractItemModel& m_model;
     QVector<CCombination_Model*> m_vcFollowers;
+    /// Whether the change of rows under way goes through Qt's begin and end calls.
+    bool m_bAnnouncing = false;
 };
 
 /// Sets an item's data as a model's `setData` would, and answers the roles to report as changed:
