@@ -58,6 +58,27 @@ private slots:
         QCOMPARE(site.Groups()->CountHandOuts(), 0);
     }
 
+    void GivesAKindsFirstElementItsKindsPlace()
+    {
+        CSiteFixture site;
+        CLogicModel tree({{ElementKind::Camera, ElementKind::AlarmInput, ElementKind::Door}},
+                         site.Groups());
+        const QAbstractItemModelTester tester(&tree);
+        const auto run = [&](const char* pCommand) {
+            site.Run(pCommand);
+            site.Commands().WaitUntilIdle();
+            QCoreApplication::sendPostedEvents();
+        };
+        run("add group 9 Shed");
+        run("join door 3 9");
+        run("add camera 9 Post device=1 group=9");
+        run("add input 9 Bell device=1 group=9");
+        const QModelIndex miShed = tree.index(tree.rowCount() - 1, 0);
+        QCOMPARE(RowTexts(tree, miShed), (QStringList{"Post", "Bell", "Shutter"}));
+        QCOMPARE(tree.FindElementIndex(ElementKind::AlarmInput, 9).parent(), miShed);
+        QCOMPARE(tree.FindElementIndex(ElementKind::Camera, 9).data(CameraIDRole), QVariant(9U));
+    }
+
     void FindsACameraWhileItsRemovalIsAnnounced_data()
     {
         QTest::addColumn<QString>("strCommand");
