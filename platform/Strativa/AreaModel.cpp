@@ -33,15 +33,6 @@ constexpr KindEvents EventsOfKinds[] = {
      GroupEvent::AlarmOutputRenamed},
 };
 
-std::unique_ptr<QStandardItem> CreateGroupItem(ID idArea)
-{
-    auto pItem = std::make_unique<Tesselkit::CStandardItem>();
-    pItem->setIcon(Tesselkit::SharedIcon(":/OvraClient/Tree/Images/Public/Control/Tree/Group.png"));
-    pItem->setData(static_cast<int>(AreaNode), NodeTypeRole);
-    pItem->setData(idArea, AreaIDRole);
-    return pItem;
-}
-
 } // namespace
 
 CAreaModel::CAreaModel(const LogicNodeParam& param, IGroupManager* pGroupMgr, ID idArea,
@@ -53,7 +44,7 @@ CAreaModel::CAreaModel(const LogicNodeParam& param, IGroupManager* pGroupMgr, ID
       m_pFactory(pFactory),
       m_vcKinds(param.vcKinds)
 {
-    SetHeadItem(CreateGroupItem(idArea));
+    SetHeadItem(std::make_unique<Tesselkit::CStandardItem>());
     UpdateName();
     if (!m_pGroup)
         return;
@@ -72,6 +63,21 @@ CAreaModel::~CAreaModel()
         m_pGroup->UnregisterObserver(&m_observer);
         m_pGroupMgr->ReleaseGroup(m_pGroup);
     }
+}
+
+QVariant CAreaModel::data(const QModelIndex& index, int role) const
+{
+    QVariant value = CCombination_Model::data(index, role);
+    if (value.isValid() || !IsHeadIndex(index))
+        return value;
+    // What every group's row shows is not kept in each.
+    if (role == Qt::DecorationRole)
+        return Tesselkit::SharedIcon(":/OvraClient/Tree/Images/Public/Control/Tree/Group.png");
+    if (role == NodeTypeRole)
+        return static_cast<int>(AreaNode);
+    if (role == AreaIDRole)
+        return m_idArea;
+    return {};
 }
 
 CElementListModel* CAreaModel::GetChildListModel(ElementKind enumKind) const

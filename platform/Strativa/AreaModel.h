@@ -30,6 +30,8 @@ public:
     CElementListModel* GetChildListModel(ovraclient::ElementKind enumKind) const;
     void UpdateName();
 
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
 private:
     void OnGroupEvent(const ovraclient::GroupEvent& event);
     void AddElement(ovraclient::ElementKind enumKind, ID idElement);

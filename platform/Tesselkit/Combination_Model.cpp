@@ -136,8 +136,16 @@ Qt::ItemFlags CCombination_Model::flags(const QModelIndex& index) const
 
 CCombination_Model::Source* CCombination_Model::FindSource(const QAbstractItemModel* model) const
 {
+    Source* source = nullptr;
+    if (!m_hashSources.isEmpty()) {
+        source = m_hashSources.value(model);
+    } else {
+        const auto it = std::find_if(m_sources.begin(), m_sources.end(), [model](const auto& each) {
+            return each->key == model && each->model == model;
+        });
+        source = it == m_sources.end() ? nullptr : it->get();
+    }
     // A model deleted in another thread may have left its source behind for a while.
-    Source* source = m_hashSources.value(model);
     return source && source->model == model ? source : nullptr;
 }
 

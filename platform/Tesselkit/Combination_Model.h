@@ -54,6 +54,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+protected:
+    bool IsHeadIndex(const QModelIndex& index) const;
+
 private:
     friend class CFollowedModel;
     class CHeadItem;
@@ -85,7 +88,6 @@ private:
     /// Where the children of `sourceParent` hang, and the row of the first of them.
     std::pair<QModelIndex, int> MapParent(Source* source, const QModelIndex& sourceParent) const;
     QModelIndex GetHeadIndex() const;
-    bool IsHeadIndex(const QModelIndex& index) const;
     int GetCombinedRowCount() const;
 
     void Follow(Source* source);
@@ -108,7 +110,9 @@ private:
     void Renumber(int position);
 
     std::vector<std::unique_ptr<Source>> m_sources;
-    /// Beside the list, so that a large combination finds a source at once.
+    /// Beside the list once it is longer than this, so that a large combination finds a source at
+    /// once and a small one, such as a group of a tree, keeps no table.
+    static constexpr std::size_t SourcesWithoutHash = 8;
     QHash<const QAbstractItemModel*, Source*> m_hashSources;
     /// Held here rather than in a model of its own, which a large tree would have one of a group.
     std::unique_ptr<CHeadItem> m_pHead;

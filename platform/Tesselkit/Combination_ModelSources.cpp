@@ -18,7 +18,12 @@ void CCombination_Model::InsertModel(int position, QAbstractItemModel* model)
         m_sources.insert(m_sources.begin() + position, std::make_unique<Source>())->get();
     source->model = model;
     source->key = model;
-    m_hashSources.insert(model, source);
+    if (!m_hashSources.isEmpty()) {
+        m_hashSources.insert(model, source);
+    } else if (m_sources.size() > SourcesWithoutHash) {
+        for (const auto& each : m_sources)
+            m_hashSources.insert(each->key, each.get());
+    }
     Renumber(position);
     Follow(source);
     ShowRows(source);

@@ -16,7 +16,7 @@ template <class... Args, class... Values>
 void CFollowedModel::Tell(void (CCombination_Model::*handle)(Args...), const Values&... values)
 {
     for (CCombination_Model* follower : m_vcFollowers) {
-        if (CCombination_Model::Source* source = follower->m_hashSources.value(this))
+        if (CCombination_Model::Source* source = follower->FindSource(this))
             (follower->*handle)(source, values...);
     }
 }
@@ -83,7 +83,7 @@ void CFollowedModel::TellLayoutChanged()
 void CFollowedModel::ForgetFollowers()
 {
     for (CCombination_Model* follower : std::exchange(m_vcFollowers, {})) {
-        if (CCombination_Model::Source* source = follower->m_hashSources.value(this))
+        if (CCombination_Model::Source* source = follower->FindSource(this))
             follower->RemoveSource(source);
     }
 }
