@@ -4,6 +4,8 @@
 #include "Strativa/LogicModelFactory.h"
 #include "Tesselkit/SharedIcon.h"
 
+#include <algorithm>
+
 using namespace ovraclient;
 using Tesselkit::ConvertToUnicode;
 
@@ -52,20 +54,32 @@ CElementListModel::~CElementListModel()
     ForgetFollowers();
 }
 
+int CElementListModel::FindRow(ID idElement) const
+{
+    if (!m_hashRows.isEmpty())
+        return m_hashRows.value(idElement, -1);
+    const auto it = std::find_if(m_vcRows.begin(), m_vcRows.end(), [idElement](const Row& row) {
+        return row.idElement == idElement;
+    });
+    return it == m_vcRows.end() ? -1 : static_cast<int>(it - m_vcRows.begin());
+}
+
 QModelIndex CElementListModel::GetElementIndex(ID idElement) const
 {
-    const int iRow = m_hashElements.value(idElement, {nullptr, -1}).iRow;
+    const int iRow = FindRow(idElement);
     return iRow < 0 ? QModelIndex() : index(iRow, 0);
 }
 
 IElement* CElementListModel::GetElement(ID idElement) const
 {
-    return m_hashElements.value(idElement).pElement.get();
+    if (const int iRow = FindRow(idElement); iRow >= 0)
+        return m_vcRows[iRow].pElement.get();
+    return m_pRemoving && m_idRemoving == idElement ? m_pRemoving.get() : nullptr;
 }
 
 void CElementListModel::AddElement(ID idElement)
 {
-    if (m_hashElements.contains(idElement))
+    if (FindRow(idElement) >= 0)
         return;
     std::shared_ptr<IElement> pElement = HoldElement(m_pGroupMgr, m_enumKind, idElement);
     if (!pElement)
@@ -74,27 +88,35 @@ void CElementListModel::AddElement(ID idElement)
     std::unique_ptr<QStandardItem> pItem(CreateItem(pElement.get()));
     const int iRow = static_cast<int>(m_vcRows.size());
     BeginInsertRows({}, iRow, iRow);
-    m_vcRows.push_back({idElement, std::move(pItem)});
-    m_hashElements.insert(idElement, {std::move(pElement), iRow});
+    m_vcRows.push_back({idElement, std::move(pElement), std::move(pItem)});
+    if (!m_hashRows.isEmpty()) {
+        m_hashRows.insert(idElement, iRow);
+    } else if (m_vcRows.size() > RowsWithoutHash) {
+        for (int iEach = 0; iEach <= iRow; ++iEach)
+            m_hashRows.insert(m_vcRows[iEach].idElement, iEach);
+    }
     EndInsertRows();
 }
 
 void CElementListModel::RemoveElement(ID idElement)
 {
-    const auto it = m_hashElements.find(idElement);
-    if (it == m_hashElements.end() || it->iRow < 0)
+    const int iRow = FindRow(idElement);
+    if (iRow < 0)
         return;
-    const int iRow = it->iRow;
     BeginRemoveRows({}, iRow, iRow);
     // The item and the element are kept until the removal has been announced, so that a look-up
     // is safe meanwhile.
     const Row removed = std::move(m_vcRows[iRow]);
+    m_pRemoving = removed.pElement;
+    m_idRemoving = idElement;
     m_vcRows.erase(m_vcRows.begin() + iRow);
-    it->iRow = -1;
-    for (int iLater = iRow; iLater < static_cast<int>(m_vcRows.size()); ++iLater)
-        m_hashElements[m_vcRows[iLater].idElement].iRow = iLater;
+    if (!m_hashRows.isEmpty()) {
+        m_hashRows.remove(idElement);
+        for (int iLater = iRow; iLater < static_cast<int>(m_vcRows.size()); ++iLater)
+            m_hashRows[m_vcRows[iLater].idElement] = iLater;
+    }
     EndRemoveRows();
-    m_hashElements.remove(idElement);
+    m_pRemoving.reset();
 }
 
 void CElementListModel::UpdateName(ID idElement)

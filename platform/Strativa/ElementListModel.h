@@ -57,15 +57,12 @@ private:
     struct Row
     {
         ID idElement;
+        std::shared_ptr<ovraclient::IElement> pElement;
         std::unique_ptr<QStandardItem> pItem;
     };
-    struct Element
-    {
-        std::shared_ptr<ovraclient::IElement> pElement;
-        /// -1 while its row is being removed.
-        int iRow;
-    };
 
+    /// -1 for an element that has no row.
+    int FindRow(ID idElement) const;
     QStandardItem* CreateItem(ovraclient::IElement* pElement) const;
     QStandardItem* GetItem(const QModelIndex& index) const;
 
@@ -74,7 +71,13 @@ private:
     CCameraModelFactory* const m_pCameraFactory;
     /// In the order of the rows.
     std::vector<Row> m_vcRows;
-    QHash<ID, Element> m_hashElements;
+    /// The rows by element once there are more than this, so that a large group finds an element
+    /// at once and a small one keeps no table.
+    static constexpr std::size_t RowsWithoutHash = 16;
+    QHash<ID, int> m_hashRows;
+    /// The element whose row is being removed, still found meanwhile.
+    std::shared_ptr<ovraclient::IElement> m_pRemoving;
+    ID m_idRemoving = 0;
 };
 
 } // namespace Strativa
