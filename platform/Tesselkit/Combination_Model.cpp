@@ -31,7 +31,7 @@ CCombination_Model::~CCombination_Model()
     ForgetFollowers();
     for (const auto& source : m_sources) {
         if (auto* followed = dynamic_cast<CFollowedModel*>(source->model.data()))
-            followed->m_vcFollowers.removeOne(this);
+            followed->RemoveFollower(this);
     }
 }
 

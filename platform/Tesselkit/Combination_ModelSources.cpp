@@ -33,7 +33,7 @@ void CCombination_Model::RemoveModel(QAbstractItemModel* model)
 {
     if (Source* source = FindSource(model)) {
         if (auto* followed = dynamic_cast<CFollowedModel*>(model))
-            followed->m_vcFollowers.removeOne(this);
+            followed->RemoveFollower(this);
         else
             model->disconnect(this);
         RemoveSource(source);
@@ -50,7 +50,7 @@ void CCombination_Model::Follow(Source* source)
 {
     // Such a model tells us itself: a large tree would otherwise hold a dozen connections a group.
     if (auto* followed = dynamic_cast<CFollowedModel*>(source->model.data())) {
-        followed->m_vcFollowers.append(this);
+        followed->AddFollower(this);
         return;
     }
 

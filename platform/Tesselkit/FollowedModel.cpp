@@ -80,9 +80,17 @@ void CFollowedModel::TellLayoutChanged()
     Tell(&CCombination_Model::EndLayoutChange);
 }
 
+void CFollowedModel::RemoveFollower(CCombination_Model* follower)
+{
+    if (const int i = m_vcFollowers.indexOf(follower); i >= 0)
+        m_vcFollowers.remove(i);
+}
+
 void CFollowedModel::ForgetFollowers()
 {
-    for (CCombination_Model* follower : std::exchange(m_vcFollowers, {})) {
+    const QVarLengthArray<CCombination_Model*, 1> vcFollowers = m_vcFollowers;
+    m_vcFollowers.clear();
+    for (CCombination_Model* follower : vcFollowers) {
         if (CCombination_Model::Source* source = follower->FindSource(this))
             follower->RemoveSource(source);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QVarLengthArray>
 #include <QVector>
 
 class QStandardItem;
@@ -43,8 +44,11 @@ private:
     template <class... Args, class... Values>
     void Tell(void (CCombination_Model::*handle)(Args...), const Values&... values);
     bool IsWatched() const;
+    void AddFollower(CCombination_Model* follower) { m_vcFollowers.append(follower); }
+    void RemoveFollower(CCombination_Model* follower);
 
-    QVector<CCombination_Model*> m_vcFollowers;
+    /// Mostly one, held in place: a large tree has a followed model or two a group.
+    QVarLengthArray<CCombination_Model*, 1> m_vcFollowers;
     /// Whether the change of rows under way goes through Qt's begin and end calls.
     bool m_bAnnouncing = false;
 };
