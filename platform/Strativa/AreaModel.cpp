@@ -82,13 +82,12 @@ QVariant CAreaModel::data(const QModelIndex& index, int role) const
 
 CElementListModel* CAreaModel::GetChildListModel(ElementKind enumKind) const
 {
-    const auto it = m_mapLists.find(enumKind);
-    return it == m_mapLists.end() ? nullptr : it->second;
+    return m_vcLists.at(static_cast<std::size_t>(enumKind));
 }
 
 void CAreaModel::AddElement(ElementKind enumKind, ID idElement)
 {
-    CElementListModel*& pList = m_mapLists[enumKind];
+    CElementListModel*& pList = m_vcLists.at(static_cast<std::size_t>(enumKind));
     if (!pList) {
         pList =
             new CElementListModel(enumKind, m_pGroupMgr,

@@ -4,7 +4,7 @@
 #include "Strativa/QueuedObserver.h"
 #include "Tesselkit/Combination_Model.h"
 
-#include <map>
+#include <array>
 
 namespace Strativa {
 
@@ -42,7 +42,10 @@ private:
     CLogicModelFactory* const m_pFactory;
     /// In the order of their rows.
     const std::vector<ovraclient::ElementKind> m_vcKinds;
-    std::map<ovraclient::ElementKind, CElementListModel*> m_mapLists;
+    /// By kind; null for a kind that has no list.
+    std::array<CElementListModel*,
+               static_cast<std::size_t>(ovraclient::ElementKind::AlarmOutput) + 1>
+        m_vcLists{};
     CQueuedGroupObserver m_observer{*this, [this](const auto& event) { OnGroupEvent(event); }};
 };
 
