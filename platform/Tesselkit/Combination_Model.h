@@ -41,6 +41,7 @@ public:
     /// The place of `model` among the sub-models; -1 when it is not one.
     int GetModelPosition(const QAbstractItemModel* model) const;
 
+    /// Invalid for the head row, which belongs to no sub-model.
     QModelIndex MapToSource(const QModelIndex& index) const;
     /// Takes an index of a direct sub-model; invalid for any other.
     QModelIndex MapFromSource(const QModelIndex& index) const;
