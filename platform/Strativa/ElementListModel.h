@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Tesselkit/StandardItemModel.h"
+#include "Tesselkit/FollowedModel.h"
 #include "ovraclient/Group.h"
 
 #include <QHash>
-#include <QIcon>
 
 #include <memory>
+#include <vector>
+
+class QStandardItem;
 
 namespace ovraclient {
 class IElement;
@@ -17,8 +19,9 @@ namespace Strativa {
 class CCameraModelFactory;
 
 /// One group's elements of one kind. It holds each element until its row has gone, and its rows
-/// take marks under any role.
-class CElementListModel : public Tesselkit::CStandardItemModel
+/// take marks under any role. Each row is an item, as the camera factory makes them, kept without a
+/// model of its own: a large site has a list for each group.
+class CElementListModel : public Tesselkit::CFollowedModel
 {
     Q_OBJECT
 
@@ -26,6 +29,7 @@ public:
     /// `pCameraFactory` may be null.
     CElementListModel(ovraclient::ElementKind enumKind, ovraclient::IGroupManager* pGroupMgr,
                       CCameraModelFactory* pCameraFactory, QObject* pParent);
+    ~CElementListModel() override;
 
     /// Invalid for an element that is not listed.
     QModelIndex GetElementIndex(ID idElement) const;
@@ -37,20 +41,43 @@ public:
     void RemoveElement(ID idElement);
     void UpdateName(ID idElement);
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex&) const override { return {}; }
+    using QObject::parent;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 1;
+    }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
 private:
     struct Row
     {
+        ID idElement;
         std::shared_ptr<ovraclient::IElement> pElement;
-        QStandardItem* pItem = nullptr;
+        std::unique_ptr<QStandardItem> pItem;
     };
 
+    /// -1 for an element that has no row.
+    int FindRow(ID idElement) const;
     QStandardItem* CreateItem(ovraclient::IElement* pElement) const;
+    QStandardItem* GetItem(const QModelIndex& index) const;
 
     const ovraclient::ElementKind m_enumKind;
     ovraclient::IGroupManager* const m_pGroupMgr;
     CCameraModelFactory* const m_pCameraFactory;
-    const QIcon m_icon;
-    QHash<ID, Row> m_hashRows;
+    /// In the order of the rows.
+    std::vector<Row> m_vcRows;
+    /// The rows by element once there are more than this, so that a large group finds an element
+    /// at once and a small one keeps no table.
+    static constexpr std::size_t RowsWithoutHash = 16;
+    QHash<ID, int> m_hashRows;
+    /// The element whose row is being removed, still found meanwhile.
+    std::shared_ptr<ovraclient::IElement> m_pRemoving;
+    ID m_idRemoving = 0;
 };
 
 } // namespace Strativa

@@ -1,28 +1,48 @@
 #include "Tesselkit/Combination_Model.h"
 
-#include <QStandardItemModel>
+#include <QStandardItem>
 
 #include <algorithm>
 
 namespace Tesselkit {
 
-CCombination_Model::CCombination_Model(QObject* parent) : QAbstractItemModel(parent) {}
+/// Reports its changes as a change of the head row, as an item in a model would.
+class CCombination_Model::CHeadItem : public QStandardItem
+{
+public:
+    CHeadItem(CCombination_Model& model, const QStandardItem& item)
+        : QStandardItem(item), m_model(model)
+    {}
 
-CCombination_Model::~CCombination_Model() = default;
+    void setData(const QVariant& value, int role) override
+    {
+        if (const QVector<int> roles = SetItemData(*this, value, role); !roles.isEmpty())
+            m_model.ChangeData(m_model.GetHeadIndex(), m_model.GetHeadIndex(), roles);
+    }
+
+private:
+    CCombination_Model& m_model;
+};
+
+CCombination_Model::CCombination_Model(QObject* parent) : CFollowedModel(parent) {}
+
+CCombination_Model::~CCombination_Model()
+{
+    ForgetFollowers();
+    for (const auto& source : m_sources) {
+        if (auto* followed = dynamic_cast<CFollowedModel*>(source->model.data()))
+            followed->RemoveFollower(this);
+    }
+}
 
 void CCombination_Model::SetHeadItem(std::unique_ptr<QStandardItem> item)
 {
-    m_pHeadModel = new QStandardItemModel(this);
-    m_pHeadModel->appendRow(item.release());
-    connect(m_pHeadModel, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
-                emit dataChanged(GetHeadIndex(), GetHeadIndex(), roles);
-            });
+    m_pHead = std::make_unique<CHeadItem>(*this, *item);
 }
 
 QStandardItem* CCombination_Model::GetHeadItem() const
 {
-    return m_pHeadModel ? m_pHeadModel->item(0) : nullptr;
+    return m_pHead.get();
 }
 
 QModelIndex CCombination_Model::MapToSource(const QModelIndex& index) const
@@ -31,7 +51,7 @@ QModelIndex CCombination_Model::MapToSource(const QModelIndex& index) const
         return {};
     const auto* branch = static_cast<Branch*>(index.internalPointer());
     if (!branch)
-        return m_pHeadModel->index(0, index.column());
+        return {};
 
     const Source* source = branch->source;
     if (!source->model)
@@ -50,7 +70,7 @@ QModelIndex CCombination_Model::index(int row, int column, const QModelIndex& pa
 {
     if (!hasIndex(row, column, parent))
         return {};
-    if (m_pHeadModel && !parent.isValid())
+    if (m_pHead && !parent.isValid())
         return createIndex(row, column);
 
     if (const auto* branch = static_cast<Branch*>(parent.internalPointer()))
@@ -80,7 +100,7 @@ int CCombination_Model::rowCount(const QModelIndex& parent) const
 {
     if (parent.column() > 0)
         return 0;
-    if (m_pHeadModel && !parent.isValid())
+    if (m_pHead && !parent.isValid())
         return 1;
     if (!parent.internalPointer())
         return GetCombinedRowCount();
@@ -88,13 +108,22 @@ int CCombination_Model::rowCount(const QModelIndex& parent) const
     return source.isValid() ? source.model()->rowCount(source) : 0;
 }
 
+bool CCombination_Model::IsHeadIndex(const QModelIndex& index) const
+{
+    return m_pHead && index.model() == this && !index.internalPointer() && index.column() == 0;
+}
+
 QVariant CCombination_Model::data(const QModelIndex& index, int role) const
 {
-    return MapToSource(index).data(role);
+    return IsHeadIndex(index) ? m_pHead->data(role) : MapToSource(index).data(role);
 }
 
 bool CCombination_Model::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    if (IsHeadIndex(index)) {
+        m_pHead->setData(value, role);
+        return true;
+    }
     const QModelIndex source = MapToSource(index);
     return source.isValid()
            && const_cast<QAbstractItemModel*>(source.model())->setData(source, value, role);
@@ -102,13 +131,21 @@ bool CCombination_Model::setData(const QModelIndex& index, const QVariant& value
 
 Qt::ItemFlags CCombination_Model::flags(const QModelIndex& index) const
 {
-    return MapToSource(index).flags();
+    return IsHeadIndex(index) ? m_pHead->flags() : MapToSource(index).flags();
 }
 
 CCombination_Model::Source* CCombination_Model::FindSource(const QAbstractItemModel* model) const
 {
+    Source* source = nullptr;
+    if (!m_hashSources.isEmpty()) {
+        source = m_hashSources.value(model);
+    } else {
+        const auto it = std::find_if(m_sources.begin(), m_sources.end(), [model](const auto& each) {
+            return each->key == model && each->model == model;
+        });
+        source = it == m_sources.end() ? nullptr : it->get();
+    }
     // A model deleted in another thread may have left its source behind for a while.
-    Source* source = m_hashSources.value(model);
     return source && source->model == model ? source : nullptr;
 }
 
@@ -142,7 +179,7 @@ std::pair<QModelIndex, int> CCombination_Model::MapParent(Source* source,
 
 QModelIndex CCombination_Model::GetHeadIndex() const
 {
-    return m_pHeadModel ? createIndex(0, 0) : QModelIndex();
+    return m_pHead ? createIndex(0, 0) : QModelIndex();
 }
 
 int CCombination_Model::GetCombinedRowCount() const

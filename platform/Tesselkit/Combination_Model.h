@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractItemModel>
+#include "Tesselkit/FollowedModel.h"
+
 #include <QHash>
 #include <QPointer>
 
@@ -8,14 +9,14 @@
 #include <vector>
 
 class QStandardItem;
-class QStandardItemModel;
 
 namespace Tesselkit {
 
 /// Shows the top-level rows of several models one after another, each with its whole subtree.
 /// Changes are forwarded with mapped rows and persistent indexes stay valid: the combination never
 /// resets, even when a sub-model does. Sub-models are not owned; one that is deleted drops out.
-class CCombination_Model : public QAbstractItemModel
+/// A sub-model that is a `CFollowedModel`, as a combination is, is followed without connections.
+class CCombination_Model : public CFollowedModel
 {
     Q_OBJECT
 
@@ -26,8 +27,8 @@ public:
     /// One at first. Set it before a view is attached.
     void SetColumnCount(int count) { m_iColumnCount = count; }
 
-    /// Makes `item` the only top-level row and the sub-models' rows its children. Call it once,
-    /// before a view is attached.
+    /// Makes `item`'s data and flags the only top-level row, and the sub-models' rows its children.
+    /// Its own children are not taken. Call it once, before a view is attached.
     void SetHeadItem(std::unique_ptr<QStandardItem> item);
     /// Null without one. Changes to it reach the views.
     QStandardItem* GetHeadItem() const;
@@ -36,7 +37,11 @@ public:
     /// `position` counts models, not rows. Null, and a model that is there already, are ignored.
     void InsertModel(int position, QAbstractItemModel* model);
     void RemoveModel(QAbstractItemModel* model);
+    int GetModelCount() const { return static_cast<int>(m_sources.size()); }
+    /// The place of `model` among the sub-models; -1 when it is not one.
+    int GetModelPosition(const QAbstractItemModel* model) const;
 
+    /// Invalid for the head row, which belongs to no sub-model.
     QModelIndex MapToSource(const QModelIndex& index) const;
     /// Takes an index of a direct sub-model; invalid for any other.
     QModelIndex MapFromSource(const QModelIndex& index) const;
@@ -50,7 +55,12 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+protected:
+    bool IsHeadIndex(const QModelIndex& index) const;
+
 private:
+    friend class CFollowedModel;
+    class CHeadItem;
     struct Source;
 
     /// What an index points to: its parent within a sub-model. The head row points to nothing.
@@ -82,6 +92,14 @@ private:
     int GetCombinedRowCount() const;
 
     void Follow(Source* source);
+    void OnSourceDataChanged(Source* source, const QModelIndex& first, const QModelIndex& last,
+                             const QVector<int>& roles);
+    void OnSourceRowsAboutToBeInserted(Source* source, const QModelIndex& sourceParent, int first,
+                                       int last);
+    void OnSourceRowsInserted(Source* source);
+    void OnSourceRowsAboutToBeRemoved(Source* source, const QModelIndex& sourceParent, int first,
+                                      int last);
+    void OnSourceRowsRemoved(Source* source);
     void ShowRows(Source* source);
     void HideRows(Source* source);
     void RemoveSource(Source* source);
@@ -93,9 +111,12 @@ private:
     void Renumber(int position);
 
     std::vector<std::unique_ptr<Source>> m_sources;
-    /// Beside the list, so that a large combination finds a source at once.
+    /// Beside the list once it is longer than this, so that a large combination finds a source at
+    /// once and a small one, such as a group of a tree, keeps no table.
+    static constexpr std::size_t SourcesWithoutHash = 8;
     QHash<const QAbstractItemModel*, Source*> m_hashSources;
-    QStandardItemModel* m_pHeadModel = nullptr;
+    /// Held here rather than in a model of its own, which a large tree would have one of a group.
+    std::unique_ptr<CHeadItem> m_pHead;
     int m_iColumnCount = 1;
     /// During a layout change: our persistent indexes, each with the source index that it follows.
     std::vector<std::pair<QModelIndex, QPersistentModelIndex>> m_movingIndexes;

@@ -18,7 +18,12 @@ void CCombination_Model::InsertModel(int position, QAbstractItemModel* model)
         m_sources.insert(m_sources.begin() + position, std::make_unique<Source>())->get();
     source->model = model;
     source->key = model;
-    m_hashSources.insert(model, source);
+    if (!m_hashSources.isEmpty()) {
+        m_hashSources.insert(model, source);
+    } else if (m_sources.size() > SourcesWithoutHash) {
+        for (const auto& each : m_sources)
+            m_hashSources.insert(each->key, each.get());
+    }
     Renumber(position);
     Follow(source);
     ShowRows(source);
@@ -27,55 +32,44 @@ void CCombination_Model::InsertModel(int position, QAbstractItemModel* model)
 void CCombination_Model::RemoveModel(QAbstractItemModel* model)
 {
     if (Source* source = FindSource(model)) {
-        model->disconnect(this);
+        if (auto* followed = dynamic_cast<CFollowedModel*>(model))
+            followed->RemoveFollower(this);
+        else
+            model->disconnect(this);
         RemoveSource(source);
     }
 }
 
+int CCombination_Model::GetModelPosition(const QAbstractItemModel* model) const
+{
+    const Source* source = FindSource(model);
+    return source ? source->position : -1;
+}
+
 void CCombination_Model::Follow(Source* source)
 {
+    // Such a model tells us itself: a large tree would otherwise hold a dozen connections a group.
+    if (auto* followed = dynamic_cast<CFollowedModel*>(source->model.data())) {
+        followed->AddFollower(this);
+        return;
+    }
+
     using Model = QAbstractItemModel;
     const Model* model = source->model;
-
     connect(model, &Model::dataChanged, this,
             [=](const QModelIndex& first, const QModelIndex& last, const QVector<int>& roles) {
-                const int lastColumn = std::min(last.column(), m_iColumnCount - 1);
-                if (first.isValid() && first.column() <= lastColumn) {
-                    emit dataChanged(MapFromSource(source, first),
-                                     MapFromSource(source, last.siblingAtColumn(lastColumn)),
-                                     roles);
-                }
+                OnSourceDataChanged(source, first, last, roles);
             });
-
     connect(model, &Model::rowsAboutToBeInserted, this,
             [=](const QModelIndex& sourceParent, int first, int last) {
-                const auto [parent, offset] = MapParent(source, sourceParent);
-                beginInsertRows(parent, offset + first, offset + last);
+                OnSourceRowsAboutToBeInserted(source, sourceParent, first, last);
             });
-    connect(model, &Model::rowsInserted, this, [=] {
-        SetRowCount(source, model->rowCount());
-        endInsertRows();
-    });
-
+    connect(model, &Model::rowsInserted, this, [=] { OnSourceRowsInserted(source); });
     connect(model, &Model::rowsAboutToBeRemoved, this,
             [=](const QModelIndex& sourceParent, int first, int last) {
-                const auto [parent, offset] = MapParent(source, sourceParent);
-                beginRemoveRows(parent, offset + first, offset + last);
+                OnSourceRowsAboutToBeRemoved(source, sourceParent, first, last);
             });
-    connect(model, &Model::rowsRemoved, this, [=] {
-        // The branches below the removed rows live on until the views have been told.
-        std::vector<std::shared_ptr<Branch>> removed;
-        for (auto branch = source->branches.begin(); branch != source->branches.end();) {
-            if (branch.key().isValid()) {
-                ++branch;
-            } else {
-                removed.push_back(*branch);
-                branch = source->branches.erase(branch);
-            }
-        }
-        SetRowCount(source, model->rowCount());
-        endRemoveRows();
-    });
+    connect(model, &Model::rowsRemoved, this, [=] { OnSourceRowsRemoved(source); });
 
     connect(model, &Model::layoutAboutToBeChanged, this, [=] { BeginLayoutChange(); });
     connect(model, &Model::layoutChanged, this, [=] { EndLayoutChange(source); });
@@ -87,23 +81,71 @@ void CCombination_Model::Follow(Source* source)
     connect(model, &QObject::destroyed, this, [=] { RemoveSource(source); });
 }
 
+void CCombination_Model::OnSourceDataChanged(Source* source, const QModelIndex& first,
+                                             const QModelIndex& last, const QVector<int>& roles)
+{
+    const int lastColumn = std::min(last.column(), m_iColumnCount - 1);
+    if (first.isValid() && first.column() <= lastColumn) {
+        ChangeData(MapFromSource(source, first),
+                   MapFromSource(source, last.siblingAtColumn(lastColumn)), roles);
+    }
+}
+
+void CCombination_Model::OnSourceRowsAboutToBeInserted(Source* source,
+                                                       const QModelIndex& sourceParent, int first,
+                                                       int last)
+{
+    const auto [parent, offset] = MapParent(source, sourceParent);
+    BeginInsertRows(parent, offset + first, offset + last);
+}
+
+void CCombination_Model::OnSourceRowsInserted(Source* source)
+{
+    SetRowCount(source, source->model->rowCount());
+    EndInsertRows();
+}
+
+void CCombination_Model::OnSourceRowsAboutToBeRemoved(Source* source,
+                                                      const QModelIndex& sourceParent, int first,
+                                                      int last)
+{
+    const auto [parent, offset] = MapParent(source, sourceParent);
+    BeginRemoveRows(parent, offset + first, offset + last);
+}
+
+void CCombination_Model::OnSourceRowsRemoved(Source* source)
+{
+    // The branches below the removed rows live on until the views have been told.
+    std::vector<std::shared_ptr<Branch>> removed;
+    for (auto branch = source->branches.begin(); branch != source->branches.end();) {
+        if (branch.key().isValid()) {
+            ++branch;
+        } else {
+            removed.push_back(*branch);
+            branch = source->branches.erase(branch);
+        }
+    }
+    SetRowCount(source, source->model->rowCount());
+    EndRemoveRows();
+}
+
 void CCombination_Model::ShowRows(Source* source)
 {
     const int count = source->model->rowCount();
     if (count == 0)
         return;
-    beginInsertRows(GetHeadIndex(), source->firstRow, source->firstRow + count - 1);
+    BeginInsertRows(GetHeadIndex(), source->firstRow, source->firstRow + count - 1);
     SetRowCount(source, count);
-    endInsertRows();
+    EndInsertRows();
 }
 
 void CCombination_Model::HideRows(Source* source)
 {
     if (source->rowCount == 0)
         return;
-    beginRemoveRows(GetHeadIndex(), source->firstRow, source->firstRow + source->rowCount - 1);
+    BeginRemoveRows(GetHeadIndex(), source->firstRow, source->firstRow + source->rowCount - 1);
     SetRowCount(source, 0);
-    endRemoveRows();
+    EndRemoveRows();
     source->branches.clear();
 }
 
@@ -139,6 +181,8 @@ void CCombination_Model::Renumber(int position)
 void CCombination_Model::BeginLayoutChange()
 {
     emit layoutAboutToBeChanged();
+    // Before our own indexes are taken: theirs follow some of ours.
+    TellLayoutAboutToBeChanged();
     for (const QModelIndex& index : persistentIndexList()) {
         if (index.internalPointer())
             m_movingIndexes.emplace_back(index, MapToSource(index));
@@ -157,6 +201,7 @@ void CCombination_Model::EndLayoutChange(Source* source)
     }
     changePersistentIndexList(from, to);
     emit layoutChanged();
+    TellLayoutChanged();
 }
 
 } // namespace Tesselkit

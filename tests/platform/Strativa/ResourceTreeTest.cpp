@@ -58,6 +58,53 @@ private slots:
         QCOMPARE(site.Groups()->CountHandOuts(), 0);
     }
 
+    void GivesAKindsFirstElementItsKindsPlace()
+    {
+        CSiteFixture site;
+        CLogicModel tree({{ElementKind::Camera, ElementKind::AlarmInput, ElementKind::Door}},
+                         site.Groups());
+        const QAbstractItemModelTester tester(&tree);
+        const auto run = [&](const char* pCommand) {
+            site.Run(pCommand);
+            site.Commands().WaitUntilIdle();
+            QCoreApplication::sendPostedEvents();
+        };
+        run("add group 9 Shed");
+        run("join door 3 9");
+        run("add camera 9 Post device=1 group=9");
+        run("add input 9 Bell device=1 group=9");
+        const QModelIndex miShed = tree.index(tree.rowCount() - 1, 0);
+        QCOMPARE(RowTexts(tree, miShed), (QStringList{"Post", "Bell", "Shutter"}));
+        QCOMPARE(tree.FindElementIndex(ElementKind::AlarmInput, 9).parent(), miShed);
+        QCOMPARE(tree.FindElementIndex(ElementKind::Camera, 9).data(CameraIDRole), QVariant(9U));
+    }
+
+    void FindsTheRowsOfALargeGroupAfterARemoval()
+    {
+        CSiteFixture site;
+        CLogicModel tree({{ElementKind::Camera}}, site.Groups());
+        const QAbstractItemModelTester tester(&tree);
+        // Each step reaches the tree before the next is made.
+        site.Run("add group 9 Yard");
+        QCoreApplication::sendPostedEvents();
+        for (int iCamera = 100; iCamera < 140; ++iCamera)
+            site.Run(QString("add camera %1 Pole%1 device=1 group=9").arg(iCamera));
+        QCoreApplication::sendPostedEvents();
+        site.Run("delete camera 110");
+        QCoreApplication::sendPostedEvents();
+
+        const QModelIndex miYard = tree.index(tree.rowCount() - 1, 0);
+        QCOMPARE(tree.rowCount(miYard), 39);
+        QVERIFY(!tree.FindElementIndex(ElementKind::Camera, 110).isValid());
+        for (ID idCamera : {100U, 109U, 111U, 139U}) {
+            const QModelIndex miCamera = tree.FindElementIndex(ElementKind::Camera, idCamera);
+            QCOMPARE(miCamera.data().toString(), QString("Pole%1").arg(idCamera));
+            QCOMPARE(miCamera.parent(), miYard);
+            QCOMPARE(tree.FindCameraByCameraID(idCamera)->GetName(),
+                     QString("Pole%1").arg(idCamera).toStdString());
+        }
+    }
+
     void FindsACameraWhileItsRemovalIsAnnounced_data()
     {
         QTest::addColumn<QString>("strCommand");

@@ -84,6 +84,27 @@ private slots:
         QCOMPARE(Outline(site.tree), "group(map c2)");
     }
 
+    // Nothing is connected to these combinations, which then change their rows quietly.
+    void AnIndexHeldWithoutConnectionsFollowsItsRow()
+    {
+        QStandardItemModel cameras, maps;
+        Fill(cameras, {"c1"});
+        Fill(maps, {"map"});
+        CCombination_Model group;
+        group.SetHeadItem(std::make_unique<QStandardItem>("group"));
+        CCombination_Model tree;
+        tree.AddModel(&group);
+        group.AddModel(&cameras);
+        const QPersistentModelIndex inGroup = group.index(0, 0, group.index(0, 0));
+        const QPersistentModelIndex inTree = tree.index(0, 0, tree.index(0, 0));
+
+        group.InsertModel(0, &maps);
+        QCOMPARE(inGroup.row(), 1);
+        QCOMPARE(inTree.row(), 1);
+        QCOMPARE(inTree.data().toString(), "c1");
+        QCOMPARE(Outline(tree), "group(map c1)");
+    }
+
     void ChangesPassBothWaysOnce()
     {
         Site site;

@@ -21,6 +21,7 @@ public:
 private:
     CEmapLiveViewPlugin m_liveViewPlugin;
     ID m_iCameraID = ovraclient::InvalidID;
+    bool m_bFollowsRemovals = false;
 };
 
 } // namespace Cartolane

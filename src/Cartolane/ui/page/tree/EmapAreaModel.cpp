@@ -6,6 +6,7 @@
 #include "Cartolane/ui/alarm/HotzoneAlarmListener.h"
 #include "Cartolane/ui/page/tree/EmapModel.h"
 #include "Strativa/ElementListModel.h"
+#include "Tesselkit/SharedIcon.h"
 
 using Strativa::CElementListModel;
 
@@ -62,15 +63,17 @@ CEmapAreaModel::CEmapAreaModel(const Strativa::LogicNodeParam& param,
     : CAreaModel(param, pGroupMgr, uAreaID, pFactory, pParent),
       m_pEmapModel(new CEmapModel(pGroupMgr, uAreaID, this))
 {
+    FollowEmapModel();
+    InitHotspotMarks();
+}
+
+/// Only a map has a row and hotspots: a large tree follows no map model of a group without one.
+void CEmapAreaModel::FollowEmapModel()
+{
+    if (!GetEmap() || GetModelPosition(m_pEmapModel) >= 0)
+        return;
     ConnectHotspotSignals();
     InsertModel(0, m_pEmapModel);
-    InitHotspotMarks();
-
-    // A stored hotspot may be older than the row of its resource.
-    for (HotSpotKind enumKind : AllHotSpotKinds) {
-        connect(GetChildListModel(enumKind), &CElementListModel::rowsInserted, this,
-                &CEmapAreaModel::InitHotspotMarks);
-    }
 }
 
 void CEmapAreaModel::ConnectHotspotSignals()
@@ -94,6 +97,7 @@ void CEmapAreaModel::ConnectHotspotSignals()
 void CEmapAreaModel::AddEmapItem(int nEmapID)
 {
     m_pEmapModel->AddEmapItem(nEmapID);
+    FollowEmapModel();
     // The map may have got hotspots before we heard of it.
     InitHotspotMarks();
 }
@@ -127,6 +131,8 @@ void CEmapAreaModel::InitHotspotMarks()
         return;
     for (HotSpotKind enumKind : AllHotSpotKinds) {
         const CElementListModel* pList = GetChildListModel(enumKind);
+        if (!pList)
+            continue;
         for (const CRefPtr<CHotSpot>& pHotspot : pEmap->HotSpots(enumKind).Snapshot()) {
             if (!pList->GetElementIndex(pHotspot->GetEntityID()).data(HotspotIDRole).isValid())
                 TakeUpHotspot(*pHotspot, pEmap->GetID());
@@ -137,6 +143,8 @@ void CEmapAreaModel::InitHotspotMarks()
 bool CEmapAreaModel::HasElementWithoutHotspot(HotSpotKind enumKind) const
 {
     const CElementListModel* pList = GetChildListModel(enumKind);
+    if (!pList)
+        return false;
     for (int iRow = 0; iRow < pList->rowCount(); ++iRow) {
         if (!pList->index(iRow, 0).data(HotspotIDRole).isValid())
             return true;
@@ -206,13 +214,14 @@ void CEmapAreaModel::OnHotspotAdded(HotSpotKind enumKind, uint uHotspotID, uint 
 void CEmapAreaModel::TakeUpHotspot(const CHotSpot& hotspot, uint uEmapID)
 {
     CElementListModel* pList = GetChildListModel(hotspot.GetKind());
-    const QModelIndex miRow = pList->GetElementIndex(hotspot.GetEntityID());
+    const QModelIndex miRow = pList ? pList->GetElementIndex(hotspot.GetEntityID()) : QModelIndex();
     if (!miRow.isValid())
         return;
 
     // The listener comes first, here and below: a mark's change makes the page read the alarms.
     RegisterForAlarms(hotspot, uEmapID, *pList->GetElement(hotspot.GetEntityID()));
-    pList->setData(miRow, QIcon(KindOfHotspot(hotspot.GetKind()).szAddedIcon), AddedIconRole);
+    pList->setData(miRow, Tesselkit::SharedIcon(KindOfHotspot(hotspot.GetKind()).szAddedIcon),
+                   AddedIconRole);
     pList->setData(miRow, static_cast<uint>(hotspot.GetID()), HotspotIDRole);
 }
 
@@ -223,7 +232,8 @@ void CEmapAreaModel::OnHotspotDeleted(HotSpotKind enumKind, uint uHotspotID, uin
 
     CElementListModel* pList = GetChildListModel(enumKind);
     const QModelIndexList listRows =
-        pList->match(pList->index(0, 0), HotspotIDRole, uHotspotID, 1, Qt::MatchExactly);
+        pList ? pList->match(pList->index(0, 0), HotspotIDRole, uHotspotID, 1, Qt::MatchExactly)
+              : QModelIndexList();
     if (listRows.isEmpty()) {
         // The resource's row has gone ahead of its hotspot, which a page may still be showing.
         m_pEmapModel->AnnounceChange();

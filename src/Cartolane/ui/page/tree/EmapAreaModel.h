@@ -34,6 +34,7 @@ public:
     bool HasElementWithoutHotspot(HotSpotKind enumKind) const;
 
 private:
+    void FollowEmapModel();
     void ConnectHotspotSignals();
     void OnCameraHotspotAdded(uint uHotspotID, uint uEmapID);
     void OnCameraHotspotDeleted(uint uHotspotID, uint uEmapID);

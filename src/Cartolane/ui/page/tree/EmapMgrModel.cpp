@@ -67,6 +67,11 @@ CEmapMgrModel::CEmapMgrModel(ovraclient::IGroupManager* pGroupMgr, QObject* pPar
                 if (!miParent.isValid() || index(iFirst, 0, miParent).data(EmapIDRole).isValid())
                     ForgetAlarmsOfDeletedElements(*pGroupMgr);
             });
+    // A stored hotspot may be older than the row of its resource. One connection serves the groups.
+    connect(this, &CEmapMgrModel::rowsInserted, this, [this](const QModelIndex& miParent) {
+        if (CEmapAreaModel* pArea = GetEmapAreaModel(miParent))
+            pArea->InitHotspotMarks();
+    });
     CEmapMgr::Instance()->RegisterObserver(this);
     MarkLinkedEmaps();
     ForgetAlarmsOfDeletedElements(*pGroupMgr);

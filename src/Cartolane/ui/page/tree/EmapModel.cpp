@@ -3,6 +3,7 @@
 #include "Cartolane/data/EmapMgr.h"
 #include "Cartolane/ui/EmapRoles.h"
 #include "Cartolane/ui/alarm/HotzoneAlarmListener.h"
+#include "Tesselkit/SharedIcon.h"
 #include "Tesselkit/StandardItem.h"
 #include "Tesselkit/Text.h"
 
@@ -16,7 +17,6 @@ CEmapModel::CEmapModel(ovraclient::IGroupManager* pGroupMgr, uint uAreaID, QObje
       m_pGroup(pGroupMgr->GetGroup(uAreaID))
 {
     qRegisterMetaType<CEmapEvent>("CEmapEvent");
-    connect(this, &CEmapModel::SignalEmapEvent, this, &CEmapModel::OnEmapEvent);
     if (const CRefPtr<CEmap> pEmap = CEmapMgr::Instance()->GetEmapByGroup(m_pGroup))
         AddEmapItem(pEmap->GetID());
 }
@@ -36,12 +36,15 @@ void CEmapModel::AddEmapItem(uint uEmapID)
     m_pEmap = CEmapMgr::Instance()->GetEmap(uEmapID);
     if (!m_pEmap)
         return;
+    // Only a map sends events: a large tree keeps no connection for each group without one.
+    connect(this, &CEmapModel::SignalEmapEvent, this, &CEmapModel::OnEmapEvent,
+            Qt::UniqueConnection);
     // Before the record is read, so that no change falls in between.
     m_pEmap->RegisterObserver(this);
 
     const EmapRecord record = m_pEmap->GetRecord();
     auto* pItem = new Tesselkit::CStandardItem(ConvertToUnicode(record.Name));
-    pItem->setIcon(QIcon(":/OvraClient/eMap/Images/eMap/EMap.png"));
+    pItem->setIcon(Tesselkit::SharedIcon(":/OvraClient/eMap/Images/eMap/EMap.png"));
     pItem->setData(static_cast<int>(Strativa::EmapNode), Strativa::NodeTypeRole);
     pItem->setData(uEmapID, EmapIDRole);
     pItem->setData(ConvertToUnicode(record.MapFilePath), EmapPathRole);

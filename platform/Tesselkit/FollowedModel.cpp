@@ -1,0 +1,110 @@
+#include "Tesselkit/FollowedModel.h"
+
+#include "Tesselkit/Combination_Model.h"
+
+#include <QMetaMethod>
+#include <QStandardItem>
+
+namespace Tesselkit {
+
+CFollowedModel::~CFollowedModel()
+{
+    ForgetFollowers();
+}
+
+template <class... Args, class... Values>
+void CFollowedModel::Tell(void (CCombination_Model::*handle)(Args...), const Values&... values)
+{
+    for (CCombination_Model* follower : m_vcFollowers) {
+        if (CCombination_Model::Source* source = follower->FindSource(this))
+            (follower->*handle)(source, values...);
+    }
+}
+
+bool CFollowedModel::IsWatched() const
+{
+    using Model = QAbstractItemModel;
+    for (const auto signal : {&Model::rowsAboutToBeInserted, &Model::rowsInserted,
+                              &Model::rowsAboutToBeRemoved, &Model::rowsRemoved}) {
+        if (isSignalConnected(QMetaMethod::fromSignal(signal)))
+            return true;
+    }
+    return !persistentIndexList().isEmpty();
+}
+
+void CFollowedModel::ChangeData(const QModelIndex& first, const QModelIndex& last,
+                                const QVector<int>& roles)
+{
+    emit dataChanged(first, last, roles);
+    Tell(&CCombination_Model::OnSourceDataChanged, first, last, roles);
+}
+
+void CFollowedModel::BeginInsertRows(const QModelIndex& parent, int first, int last)
+{
+    m_bAnnouncing = IsWatched();
+    if (m_bAnnouncing)
+        beginInsertRows(parent, first, last);
+    Tell(&CCombination_Model::OnSourceRowsAboutToBeInserted, parent, first, last);
+}
+
+void CFollowedModel::EndInsertRows()
+{
+    if (std::exchange(m_bAnnouncing, false))
+        endInsertRows();
+    Tell(&CCombination_Model::OnSourceRowsInserted);
+}
+
+void CFollowedModel::BeginRemoveRows(const QModelIndex& parent, int first, int last)
+{
+    m_bAnnouncing = IsWatched();
+    if (m_bAnnouncing)
+        beginRemoveRows(parent, first, last);
+    Tell(&CCombination_Model::OnSourceRowsAboutToBeRemoved, parent, first, last);
+}
+
+void CFollowedModel::EndRemoveRows()
+{
+    if (std::exchange(m_bAnnouncing, false))
+        endRemoveRows();
+    Tell(&CCombination_Model::OnSourceRowsRemoved);
+}
+
+void CFollowedModel::TellLayoutAboutToBeChanged()
+{
+    for (CCombination_Model* follower : m_vcFollowers)
+        follower->BeginLayoutChange();
+}
+
+void CFollowedModel::TellLayoutChanged()
+{
+    Tell(&CCombination_Model::EndLayoutChange);
+}
+
+void CFollowedModel::RemoveFollower(CCombination_Model* follower)
+{
+    if (const int i = m_vcFollowers.indexOf(follower); i >= 0)
+        m_vcFollowers.remove(i);
+}
+
+void CFollowedModel::ForgetFollowers()
+{
+    const QVarLengthArray<CCombination_Model*, 1> vcFollowers = m_vcFollowers;
+    m_vcFollowers.clear();
+    for (CCombination_Model* follower : vcFollowers) {
+        if (CCombination_Model::Source* source = follower->FindSource(this))
+            follower->RemoveSource(source);
+    }
+}
+
+QVector<int> SetItemData(QStandardItem& item, const QVariant& value, int role)
+{
+    role = role == Qt::EditRole ? Qt::DisplayRole : role;
+    const QVariant old = item.data(role);
+    if (old.isValid() && value.isValid() && old.userType() == value.userType() && old == value)
+        return {};
+    item.QStandardItem::setData(value, role);
+    return role == Qt::DisplayRole ? QVector<int>{Qt::DisplayRole, Qt::EditRole}
+                                   : QVector<int>{role};
+}
+
+} // namespace Tesselkit
