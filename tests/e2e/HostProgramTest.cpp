@@ -17,9 +17,13 @@ constexpr int MaxNameLength = 256;
 class CHostProcess : public QProcess
 {
 public:
-    CHostProcess(const QTemporaryDir& folder, const QStringList& listArguments = {})
+    /// Standard input is a pipe unless `strInputFile` names a file in `folder`.
+    CHostProcess(const QTemporaryDir& folder, const QStringList& listArguments = {},
+                 const QString& strInputFile = {})
     {
         setWorkingDirectory(folder.path());
+        if (!strInputFile.isEmpty())
+            setStandardInputFile(folder.filePath(strInputFile));
         start(QCoreApplication::applicationDirPath() + "/cartolane-host",
               QStringList{"--data", "data", "--commands", "-"} + listArguments);
     }
@@ -186,6 +190,17 @@ private slots:
         const QByteArray name = pipe ? "feed" : "standard input";
         QVERIFY2(host.Errors().contains(name + R"(:2: unknown command "explode")")
                      && host.Errors().contains(name + ":3: rename: name: missing"),
+                 host.Errors());
+    }
+
+    /// Though it comes on standard input, a script file is no feeder: its faults must fail the run.
+    void stopsAtABadLineOfAFileOnStandardInput()
+    {
+        QTemporaryDir folder;
+        WriteFile(folder.filePath("c.txt"), "wait 0\nexplode\nquit\n");
+        CHostProcess host(folder, {}, "c.txt");
+        QCOMPARE(host.Finish(), 1);
+        QVERIFY2(host.Errors().contains(R"(standard input:2: unknown command "explode")"),
                  host.Errors());
     }
 
