@@ -130,6 +130,9 @@ private slots:
                                  << "cannot import oldEmap: no such file";
         QTest::newRow("garbled") << "oldEmap" << QByteArray(4096, 'x')
                                  << "cannot import oldEmap: file is not a database";
+        // A name that ends in a slash is made a folder, and imported without the slash.
+        QTest::newRow("folder") << "oldEmap/" << QByteArray()
+                                << "cannot import oldEmap: not a file";
         QTest::newRow("another name")
             << "old.db" << QByteArray(4096, 'x') << "old.db was refused: its name must end in Emap";
     }
@@ -140,6 +143,9 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, error);
         QTemporaryDir folder;
+        if (file.endsWith('/'))
+            QVERIFY(QDir(folder.path()).mkdir(file.chopped(1)));
+        file = file.chopped(file.endsWith('/'));
         if (!text.isEmpty())
             WriteFile(folder.filePath(file), text);
         WriteFile(folder.filePath("c.txt"), "import " + file.toUtf8() + '\n');
