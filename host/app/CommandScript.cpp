@@ -27,10 +27,10 @@ CCommandScript::CCommandScript(CCommandTable& commands, const QString& strFile)
                             : ::open(QFile::encodeName(strFile), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (iHandle < 0 || !m_file.open(iHandle, QIODevice::ReadOnly, QFile::AutoCloseHandle))
         throw CInputError(m_strName + ": " + qt_error_string(errno));
-    // A feeder runs as long as the host does, and could not start over after a bad line.
+    // A feeder, at a terminal or through a pipe, runs as long as the host does and could not start
+    // over after a bad line. A file could, also one on standard input.
     struct stat status = {};
-    m_bGoesOnAfterFault =
-        strFile == StandardInput || (::fstat(iHandle, &status) == 0 && !S_ISREG(status.st_mode));
+    m_bGoesOnAfterFault = ::fstat(iHandle, &status) == 0 && !S_ISREG(status.st_mode);
 
     m_pNotifier = std::make_unique<QSocketNotifier>(iHandle, QSocketNotifier::Read);
     connect(m_pNotifier.get(), &QSocketNotifier::activated, this, &CCommandScript::OnReadable);

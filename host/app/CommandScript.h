@@ -26,7 +26,7 @@ public:
 
 signals:
     /// The script stopped at a bad line, which was reported on standard error, or at a fault in
-    /// reading. Standard input and a named pipe go on after a bad line, a file stops at its first.
+    /// reading. A terminal or a pipe goes on after a bad line, a file stops at its first.
     void SignalFailed();
 
 private:

@@ -107,8 +107,10 @@ bool CDBUpdate::ImportData(const std::string& strSourcePath, const std::string& 
     try {
         // SQLite would take some relative paths for URIs with options.
         const auto source = std::filesystem::absolute(std::filesystem::u8path(strSourcePath));
-        if (!std::filesystem::is_regular_file(source))
+        if (!std::filesystem::exists(source))
             throw std::runtime_error("no such file");
+        if (!std::filesystem::is_regular_file(source))
+            throw std::runtime_error("not a file");
 
         CSQLite3Conn connection;
         connection.Open(strTargetPath, false);

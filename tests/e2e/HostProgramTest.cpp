@@ -17,9 +17,13 @@ constexpr int MaxNameLength = 256;
 class CHostProcess : public QProcess
 {
 public:
-    CHostProcess(const QTemporaryDir& folder, const QStringList& listArguments = {})
+    /// Standard input is a pipe unless `strInputFile` names a file in `folder`.
+    CHostProcess(const QTemporaryDir& folder, const QStringList& listArguments = {},
+                 const QString& strInputFile = {})
     {
         setWorkingDirectory(folder.path());
+        if (!strInputFile.isEmpty())
+            setStandardInputFile(folder.filePath(strInputFile));
         start(QCoreApplication::applicationDirPath() + "/cartolane-host",
               QStringList{"--data", "data", "--commands", "-"} + listArguments);
     }
@@ -126,6 +130,9 @@ private slots:
                                  << "cannot import oldEmap: no such file";
         QTest::newRow("garbled") << "oldEmap" << QByteArray(4096, 'x')
                                  << "cannot import oldEmap: file is not a database";
+        // A name that ends in a slash is made a folder, and imported without the slash.
+        QTest::newRow("folder") << "oldEmap/" << QByteArray()
+                                << "cannot import oldEmap: not a file";
         QTest::newRow("another name")
             << "old.db" << QByteArray(4096, 'x') << "old.db was refused: its name must end in Emap";
     }
@@ -136,6 +143,9 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, error);
         QTemporaryDir folder;
+        if (file.endsWith('/'))
+            QVERIFY(QDir(folder.path()).mkdir(file.chopped(1)));
+        file = file.chopped(file.endsWith('/'));
         if (!text.isEmpty())
             WriteFile(folder.filePath(file), text);
         WriteFile(folder.filePath("c.txt"), "import " + file.toUtf8() + '\n');
@@ -186,6 +196,17 @@ private slots:
         const QByteArray name = pipe ? "feed" : "standard input";
         QVERIFY2(host.Errors().contains(name + R"(:2: unknown command "explode")")
                      && host.Errors().contains(name + ":3: rename: name: missing"),
+                 host.Errors());
+    }
+
+    /// Though it comes on standard input, a script file is no feeder: its faults must fail the run.
+    void stopsAtABadLineOfAFileOnStandardInput()
+    {
+        QTemporaryDir folder;
+        WriteFile(folder.filePath("c.txt"), "wait 0\nexplode\nquit\n");
+        CHostProcess host(folder, {}, "c.txt");
+        QCOMPARE(host.Finish(), 1);
+        QVERIFY2(host.Errors().contains(R"(standard input:2: unknown command "explode")"),
                  host.Errors());
     }
 
