@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Host {
 
@@ -31,6 +32,9 @@ struct CJsonNode::Record
     int iSlot;
     /// Its first entry in `Document::vcSlots`, which has one for each of its keys or items.
     int iFirstSlot;
+    /// Of an object that is not too large, its first key in `Document::vcKeys`.
+    int iFirstKey;
+    int nKeys;
 };
 
 struct CJsonNode::Document
@@ -39,12 +43,17 @@ struct CJsonNode::Document
     /// else the record of the value. An item of a list is known, and has no record until reached.
     static constexpr int NotAsked = -2;
     static constexpr int Asked = -1;
+    /// Above this, a key is looked up in the object itself, so that one look-up stays short.
+    static constexpr int MaxListedKeys = 64;
 
     QString strName;
     QDir folder;
     bool bAllTexts = false;
     std::vector<Record> vcRecords;
     std::vector<int> vcSlots;
+    /// The keys of the objects in the order of their slots. An element is asked for many more
+    /// keys than it holds, and comparing with these is much faster than a search of the object.
+    std::vector<QString> vcKeys;
 
     /// A record for an object or a list, or `NoRecord` for any other value.
     int AddRecord(const QJsonValue& value, int iContainer, int iSlot)
@@ -56,9 +65,39 @@ struct CJsonNode::Document
             nSlots = value.toArray().size();
         else
             return NoRecord;
-        vcRecords.push_back({value, iContainer, iSlot, static_cast<int>(vcSlots.size())});
+        int iFirstKey = NoRecord;
+        if (value.isObject() && nSlots <= MaxListedKeys) {
+            iFirstKey = static_cast<int>(vcKeys.size());
+            const QJsonObject object = value.toObject();
+            for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+                vcKeys.push_back(it.key());
+        }
+        vcRecords.push_back(
+            {value, iContainer, iSlot, static_cast<int>(vcSlots.size()), iFirstKey, nSlots});
         vcSlots.resize(vcSlots.size() + nSlots, NotAsked);
         return static_cast<int>(vcRecords.size()) - 1;
+    }
+
+    /// The slot of the key in the object of the record, or `NoRecord`.
+    int FindKey(int iRecord, const char* pKey) const
+    {
+        const Record& record = vcRecords[iRecord];
+        if (record.iFirstKey == NoRecord) {
+            const QJsonObject object = record.value.toObject();
+            const auto it = object.constFind(QLatin1String(pKey));
+            return it == object.constEnd() ? NoRecord : static_cast<int>(it - object.constBegin());
+        }
+        const std::size_t nLength = std::strlen(pKey);
+        const auto matches = [&](const QString& strKey) {
+            return static_cast<std::size_t>(strKey.size()) == nLength
+                   && std::equal(pKey, pKey + nLength, strKey.constData(), [](char c, QChar ch) {
+                          return ch.unicode() == static_cast<uchar>(c);
+                      });
+        };
+        const auto itFirst = vcKeys.begin() + record.iFirstKey;
+        const auto itEnd = itFirst + record.nKeys;
+        const auto itFound = std::find_if(itFirst, itEnd, matches);
+        return itFound == itEnd ? NoRecord : static_cast<int>(itFound - itFirst);
     }
 
     /// The place of the record's value; empty for the top.
@@ -108,7 +147,7 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
         throw CInputError(strFile + ": expected an object");
     if (const std::optional<QString> strPlace = FindRepeatedKey(json))
         throw CInputError(strFile + ": " + *strPlace + ": given twice");
-    auto pDocument = std::make_shared<Document>(Document{strFile, QFileInfo(strFile).dir(), false, {}, {}});
+    auto pDocument = std::make_shared<Document>(Document{strFile, QFileInfo(strFile).dir(), false, {}, {}, {}});
     CJsonNode root(pDocument, document.object());
     root.m_iRecord = pDocument->AddRecord(root.m_value, NoRecord, NoRecord);
     return root;
@@ -116,7 +155,7 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
 
 CJsonNode CJsonNode::FromArguments(const QJsonObject& arguments, const QString& strCommand)
 {
-    auto pDocument = std::make_shared<Document>(Document{strCommand, QDir(), true, {}, {}});
+    auto pDocument = std::make_shared<Document>(Document{strCommand, QDir(), true, {}, {}, {}});
     CJsonNode root(pDocument, arguments);
     root.m_iRecord = pDocument->AddRecord(root.m_value, NoRecord, NoRecord);
     return root;
@@ -130,20 +169,20 @@ CJsonNode CJsonNode::operator[](const char* pKey) const
         child.m_strAbsentParent = GetPlace();
         return child;
     }
-    const QJsonValue typed = Expect(QJsonValue::Object, "an object");
-    const int iRecord = GetRecord(typed);
-    const QJsonObject object = typed.toObject();
-    const auto it = object.constFind(QLatin1String(pKey));
-    if (it == object.constEnd()) {
+    int iRecord = m_iRecord;
+    if (iRecord == NoRecord || !m_value.isObject())
+        iRecord = GetRecord(Expect(QJsonValue::Object, "an object"));
+    const int iSlot = m_pDocument->FindKey(iRecord, pKey);
+    if (iSlot == NoRecord) {
         CJsonNode child(m_pDocument, QJsonValue::Undefined, iRecord);
         child.m_pKey = pKey;
         return child;
     }
-    const int iSlot = static_cast<int>(it - object.constBegin());
     int& iEntry = m_pDocument->vcSlots[m_pDocument->vcRecords[iRecord].iFirstSlot + iSlot];
     if (iEntry == Document::NotAsked)
         iEntry = Document::Asked;
-    return AtSlot(m_pDocument, iRecord, iSlot, it.value());
+    const QJsonObject object = m_pDocument->vcRecords[iRecord].value.toObject();
+    return AtSlot(m_pDocument, iRecord, iSlot, (object.constBegin() + iSlot).value());
 }
 
 CJsonNode CJsonNode::AtSlot(const std::shared_ptr<Document>& pDocument, int iContainer, int iSlot,
@@ -240,6 +279,8 @@ std::string CJsonNode::ToName() const
 QString CJsonNode::ToExpanded(std::optional<QString> strDefault) const
 {
     const QString strText = ToQString(std::move(strDefault));
+    if (!strText.contains(QLatin1String("${")))
+        return strText;
     QString strExpanded;
     int iDone = 0;
     static const QRegularExpression s_variable(VariablePattern);
