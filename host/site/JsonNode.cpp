@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace Host {
 
@@ -32,7 +31,7 @@ struct CJsonNode::Record
     int iSlot;
     /// Its first entry in `Document::vcSlots`, which has one for each of its keys or items.
     int iFirstSlot;
-    /// Of an object that is not too large, its first key in `Document::vcKeys`.
+    /// Of an object that is not too large, where its keys begin in `Document::vcKeyEnds`.
     int iFirstKey;
     int nKeys;
 };
@@ -51,9 +50,11 @@ struct CJsonNode::Document
     bool bAllTexts = false;
     std::vector<Record> vcRecords;
     std::vector<int> vcSlots;
-    /// The keys of the objects in the order of their slots. An element is asked for many more
-    /// keys than it holds, and comparing with these is much faster than a search of the object.
-    std::vector<QString> vcKeys;
+    /// The keys of the objects in UTF-8, one after the other in the order of their slots, and
+    /// where each ends. An element is asked for many more keys than it holds, and comparing with
+    /// these is much faster than a search of the object.
+    QByteArray keyText;
+    std::vector<int> vcKeyEnds{0};
 
     /// A record for an object or a list, or `NoRecord` for any other value.
     int AddRecord(const QJsonValue& value, int iContainer, int iSlot)
@@ -67,10 +68,12 @@ struct CJsonNode::Document
             return NoRecord;
         int iFirstKey = NoRecord;
         if (value.isObject() && nSlots <= MaxListedKeys) {
-            iFirstKey = static_cast<int>(vcKeys.size());
+            iFirstKey = static_cast<int>(vcKeyEnds.size()) - 1;
             const QJsonObject object = value.toObject();
-            for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-                vcKeys.push_back(it.key());
+            for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+                keyText += it.key().toUtf8();
+                vcKeyEnds.push_back(keyText.size());
+            }
         }
         vcRecords.push_back(
             {value, iContainer, iSlot, static_cast<int>(vcSlots.size()), iFirstKey, nSlots});
@@ -87,17 +90,17 @@ struct CJsonNode::Document
             const auto it = object.constFind(QLatin1String(pKey));
             return it == object.constEnd() ? NoRecord : static_cast<int>(it - object.constBegin());
         }
-        const std::size_t nLength = std::strlen(pKey);
-        const auto matches = [&](const QString& strKey) {
-            return static_cast<std::size_t>(strKey.size()) == nLength
-                   && std::equal(pKey, pKey + nLength, strKey.constData(), [](char c, QChar ch) {
-                          return ch.unicode() == static_cast<uchar>(c);
-                      });
-        };
-        const auto itFirst = vcKeys.begin() + record.iFirstKey;
-        const auto itEnd = itFirst + record.nKeys;
-        const auto itFound = std::find_if(itFirst, itEnd, matches);
-        return itFound == itEnd ? NoRecord : static_cast<int>(itFound - itFirst);
+        const char* pText = keyText.constData();
+        for (int i = 0; i < record.nKeys; ++i) {
+            const int iBegin = vcKeyEnds[record.iFirstKey + i];
+            const int iEnd = vcKeyEnds[record.iFirstKey + i + 1];
+            int iAt = iBegin;
+            while (iAt < iEnd && pText[iAt] == pKey[iAt - iBegin])
+                ++iAt;
+            if (iAt == iEnd && pKey[iAt - iBegin] == '\0')
+                return i;
+        }
+        return NoRecord;
     }
 
     /// The place of the record's value; empty for the top.
@@ -127,8 +130,8 @@ struct CJsonNode::Document
     }
 };
 
-CJsonNode::CJsonNode(std::shared_ptr<Document> pDocument, QJsonValue value, int iContainer,
-                     int iSlot)
+CJsonNode::CJsonNode(std::shared_ptr<Document> pDocument, std::optional<QJsonValue> value,
+                     int iContainer, int iSlot)
     : m_pDocument(std::move(pDocument)),
       m_value(std::move(value)),
       m_iContainer(iContainer),
@@ -147,34 +150,34 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
         throw CInputError(strFile + ": expected an object");
     if (const std::optional<QString> strPlace = FindRepeatedKey(json))
         throw CInputError(strFile + ": " + *strPlace + ": given twice");
-    auto pDocument = std::make_shared<Document>(Document{strFile, QFileInfo(strFile).dir(), false, {}, {}, {}});
+    auto pDocument = std::make_shared<Document>(Document{strFile, QFileInfo(strFile).dir(), false, {}, {}, {}, {0}});
     CJsonNode root(pDocument, document.object());
-    root.m_iRecord = pDocument->AddRecord(root.m_value, NoRecord, NoRecord);
+    root.m_iRecord = pDocument->AddRecord(*root.m_value, NoRecord, NoRecord);
     return root;
 }
 
 CJsonNode CJsonNode::FromArguments(const QJsonObject& arguments, const QString& strCommand)
 {
-    auto pDocument = std::make_shared<Document>(Document{strCommand, QDir(), true, {}, {}, {}});
+    auto pDocument = std::make_shared<Document>(Document{strCommand, QDir(), true, {}, {}, {}, {0}});
     CJsonNode root(pDocument, arguments);
-    root.m_iRecord = pDocument->AddRecord(root.m_value, NoRecord, NoRecord);
+    root.m_iRecord = pDocument->AddRecord(*root.m_value, NoRecord, NoRecord);
     return root;
 }
 
 CJsonNode CJsonNode::operator[](const char* pKey) const
 {
     if (!Exists()) {
-        CJsonNode child(m_pDocument, QJsonValue::Undefined);
+        CJsonNode child(m_pDocument, std::nullopt);
         child.m_pKey = pKey;
         child.m_strAbsentParent = GetPlace();
         return child;
     }
     int iRecord = m_iRecord;
-    if (iRecord == NoRecord || !m_value.isObject())
+    if (iRecord == NoRecord || !m_value->isObject())
         iRecord = GetRecord(Expect(QJsonValue::Object, "an object"));
     const int iSlot = m_pDocument->FindKey(iRecord, pKey);
     if (iSlot == NoRecord) {
-        CJsonNode child(m_pDocument, QJsonValue::Undefined, iRecord);
+        CJsonNode child(m_pDocument, std::nullopt, iRecord);
         child.m_pKey = pKey;
         return child;
     }
@@ -251,7 +254,7 @@ qint64 CJsonNode::ToTime(std::optional<qint64> tDefault) const
         return *tDefault;
     if (IsNumber() && std::abs(ToDouble()) <= LargestWhole)
         return static_cast<qint64>(ToDouble());
-    const QDateTime time = QDateTime::fromString(m_value.toString(), Qt::ISODate);
+    const QDateTime time = QDateTime::fromString(Exists() ? m_value->toString() : QString(), Qt::ISODate);
     if (!time.isValid())
         Fail("expected seconds since 1970 or a time such as 2024-05-17T21:30:00");
     return time.toSecsSinceEpoch();
@@ -356,18 +359,20 @@ void CJsonNode::Fail(const QString& strReason) const
 
 QJsonValue CJsonNode::Typed() const
 {
-    if (!m_pDocument->bAllTexts || !m_value.isString())
-        return m_value;
+    if (!Exists())
+        return QJsonValue::Undefined;
+    if (!m_pDocument->bAllTexts || !m_value->isString())
+        return *m_value;
     const QJsonArray parsed =
-        QJsonDocument::fromJson('[' + m_value.toString().toUtf8() + ']').array();
-    return parsed.size() == 1 ? parsed.first() : m_value;
+        QJsonDocument::fromJson('[' + m_value->toString().toUtf8() + ']').array();
+    return parsed.size() == 1 ? parsed.first() : *m_value;
 }
 
 QJsonValue CJsonNode::Expect(QJsonValue::Type enumType, const char* pWhat) const
 {
     if (!Exists())
         Fail("missing");
-    QJsonValue value = enumType == QJsonValue::String ? m_value : Typed();
+    QJsonValue value = enumType == QJsonValue::String ? *m_value : Typed();
     if (value.type() != enumType)
         Fail(QString("expected ") + pWhat);
     return value;

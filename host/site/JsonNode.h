@@ -46,7 +46,7 @@ public:
     /// Marks the key as known. Below an absent node every key is absent. An absent node keeps
     /// `pKey` for its place without copying it: pass a literal, or a text that outlives the node.
     CJsonNode operator[](const char* pKey) const;
-    bool Exists() const { return !m_value.isUndefined(); }
+    bool Exists() const { return m_value.has_value(); }
     /// Empty when absent.
     std::vector<CJsonNode> ToList() const;
 
@@ -76,7 +76,7 @@ public:
     const auto& ToRow(const Table& table) const
     {
         QStringList listNames;
-        const QString strValue = m_value.toString();
+        const QString strValue = Exists() ? m_value->toString() : QString();
         for (const auto& row : table) {
             if (strValue == QLatin1String(row.pName))
                 return row;
@@ -109,8 +109,8 @@ private:
 
     /// The top of a document, or the value at `iSlot` of the object or list of record
     /// `iContainer`.
-    CJsonNode(std::shared_ptr<Document> pDocument, QJsonValue value, int iContainer = NoRecord,
-              int iSlot = NoRecord);
+    CJsonNode(std::shared_ptr<Document> pDocument, std::optional<QJsonValue> value,
+              int iContainer = NoRecord, int iSlot = NoRecord);
 
     /// Where it lies, such as "cameras[3].name". Made only for a fault: a site file of many
     /// elements is asked for far more keys than ever fail or are there.
@@ -128,7 +128,8 @@ private:
     static constexpr int NoRecord = -1;
 
     std::shared_ptr<Document> m_pDocument;
-    QJsonValue m_value;
+    /// None when absent, which spares a large site's many absent keys a value each.
+    std::optional<QJsonValue> m_value;
     /// Of an object or list of the document: the record that tracks which of its keys were asked
     /// for, and where it lies.
     int m_iRecord = NoRecord;
