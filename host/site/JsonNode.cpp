@@ -71,7 +71,7 @@ struct CJsonNode::Document
             iFirstKey = static_cast<int>(vcKeyEnds.size()) - 1;
             const QJsonObject object = value.toObject();
             for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-                keyText += it.key().toUtf8();
+                AppendUtf8(it.key());
                 vcKeyEnds.push_back(keyText.size());
             }
         }
@@ -79,6 +79,20 @@ struct CJsonNode::Document
             {value, iContainer, iSlot, static_cast<int>(vcSlots.size()), iFirstKey, nSlots});
         vcSlots.resize(vcSlots.size() + nSlots, NotAsked);
         return static_cast<int>(vcRecords.size()) - 1;
+    }
+
+    /// Keys are nearly always ASCII, which needs no converted copy.
+    void AppendUtf8(const QString& strKey)
+    {
+        const auto isAscii = [](QChar ch) { return ch.unicode() < 0x80; };
+        if (!std::all_of(strKey.begin(), strKey.end(), isAscii)) {
+            keyText += strKey.toUtf8();
+            return;
+        }
+        const int iAt = keyText.size();
+        keyText.resize(iAt + strKey.size());
+        std::transform(strKey.begin(), strKey.end(), keyText.begin() + iAt,
+                       [](QChar ch) { return static_cast<char>(ch.unicode()); });
     }
 
     /// The slot of the key in the object of the record, or `NoRecord`.

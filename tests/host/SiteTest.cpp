@@ -85,6 +85,11 @@ private slots:
             "s.json: cameras[0].kind: given twice");
         row("unknown key among very many", strCamera.arg(keys(70)),
             "s.json: cameras[0].x00: unknown key");
+        // A key beyond ASCII is neither taken for one that it resembles nor lost from its place.
+        row("key beyond ASCII", R"("cameras": [{"id": 1, "nam\u0165": "C", "device": 1}])",
+            "s.json: cameras[0].name: missing");
+        row("unknown key beyond ASCII", strCamera.arg(R"(, "kanál": 2)"),
+            "s.json: cameras[0].kanál: unknown key");
         row("guid twice",
             strCamera.arg(R"(}, {"id": 2, "name": "", "device": 1, "guid": "camera-1")"),
             "cameras[1].guid: is taken");
