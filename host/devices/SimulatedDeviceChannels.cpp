@@ -40,7 +40,8 @@ std::shared_ptr<const CPtzMotion> CSimulatedDevice::AddChannel(int iChannel,
 
     const auto lock = m_gate.Lock();
     // Building and comparing the documents would take longer than all else a camera needs.
-    std::shared_ptr<const Abilities>* pPlain = iPlainKind ? &m_plainAbilities[*iPlainKind] : nullptr;
+    std::shared_ptr<const Abilities>* pPlain =
+        iPlainKind ? &m_plainAbilities[*iPlainKind] : nullptr;
     std::shared_ptr<const Abilities> pAbilities = pPlain ? *pPlain : nullptr;
     if (!pAbilities) {
         pAbilities = Share(ReadChannelAbilities(camera, bPtz));

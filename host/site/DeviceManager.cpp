@@ -44,10 +44,10 @@ CDevice* CDeviceManager::Find(ID idDevice) const
 {
     // Without a copy of the list: each element of a site file looks its device up.
     return m_present.With([idDevice](const std::vector<CDevice*>& vcPresent) -> CDevice* {
-        const auto it = std::find_if(vcPresent.begin(), vcPresent.end(),
-                                     [idDevice](const CDevice* pDevice) {
-                                         return pDevice->GetID() == idDevice;
-                                     });
+        const auto it =
+            std::find_if(vcPresent.begin(), vcPresent.end(), [idDevice](const CDevice* pDevice) {
+                return pDevice->GetID() == idDevice;
+            });
         return it == vcPresent.end() ? nullptr : *it;
     });
 }

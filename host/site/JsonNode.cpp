@@ -164,7 +164,8 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
         throw CInputError(strFile + ": expected an object");
     if (const std::optional<QString> strPlace = FindRepeatedKey(json))
         throw CInputError(strFile + ": " + *strPlace + ": given twice");
-    auto pDocument = std::make_shared<Document>(Document{strFile, QFileInfo(strFile).dir(), false, {}, {}, {}, {0}});
+    auto pDocument = std::make_shared<Document>(
+        Document{strFile, QFileInfo(strFile).dir(), false, {}, {}, {}, {0}});
     CJsonNode root(pDocument, document.object());
     root.m_iRecord = pDocument->AddRecord(*root.m_value, NoRecord, NoRecord);
     return root;
@@ -172,7 +173,8 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
 
 CJsonNode CJsonNode::FromArguments(const QJsonObject& arguments, const QString& strCommand)
 {
-    auto pDocument = std::make_shared<Document>(Document{strCommand, QDir(), true, {}, {}, {}, {0}});
+    auto pDocument =
+        std::make_shared<Document>(Document{strCommand, QDir(), true, {}, {}, {}, {0}});
     CJsonNode root(pDocument, arguments);
     root.m_iRecord = pDocument->AddRecord(*root.m_value, NoRecord, NoRecord);
     return root;
@@ -268,7 +270,8 @@ qint64 CJsonNode::ToTime(std::optional<qint64> tDefault) const
         return *tDefault;
     if (IsNumber() && std::abs(ToDouble()) <= LargestWhole)
         return static_cast<qint64>(ToDouble());
-    const QDateTime time = QDateTime::fromString(Exists() ? m_value->toString() : QString(), Qt::ISODate);
+    const QDateTime time =
+        QDateTime::fromString(Exists() ? m_value->toString() : QString(), Qt::ISODate);
     if (!time.isValid())
         Fail("expected seconds since 1970 or a time such as 2024-05-17T21:30:00");
     return time.toSecsSinceEpoch();
