@@ -55,6 +55,14 @@ Abilities ReadDeviceAbilities(const CJsonNode& device)
                     device);
 }
 
+std::optional<int> GetPlainChannelKind(const CJsonNode& camera, bool bPtz)
+{
+    if (camera["abilities"].Exists())
+        return std::nullopt;
+    return int(bPtz) | int(camera["panoramic"].ToBool(false)) << 1
+           | int(camera["track"].ToBool(false)) << 2 | int(camera["fisheye"].Exists()) << 3;
+}
+
 Abilities ReadChannelAbilities(const CJsonNode& camera, bool bPtz)
 {
     const AbilityAnswer none{Sarnic::Error::NoSuchAbility, {}};

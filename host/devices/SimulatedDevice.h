@@ -7,6 +7,7 @@
 #include "host/devices/SimulatedPtzUnit.h"
 #include "host/devices/ThermometryRules.h"
 
+#include <array>
 #include <optional>
 #include <set>
 
@@ -99,6 +100,8 @@ private:
     /// same share them, and a change gives the channel its own.
     std::map<int, std::shared_ptr<const Abilities>> m_mapAbilities;
     std::set<std::shared_ptr<const Abilities>, SameDocuments> m_setShared;
+    /// Of `m_setShared`, those of the cameras that give no documents of their own, by kind.
+    std::array<std::shared_ptr<const Abilities>, PlainChannelKinds> m_plainAbilities;
 };
 
 } // namespace Host

@@ -36,11 +36,19 @@ std::shared_ptr<const CPtzMotion> CSimulatedDevice::AddChannel(int iChannel,
     if (camera["fisheye"].Exists())
         channel.fishEye = {sizeof(SARNIC_FISHEYE_CONFIG), camera["fisheye"].ToRow(Mounts).value};
     channel.strEncryptionKey = camera["encryptionKey"].ToSecret();
-    Abilities abilities = ReadChannelAbilities(camera, bPtz);
+    const std::optional<int> iPlainKind = GetPlainChannelKind(camera, bPtz);
 
     const auto lock = m_gate.Lock();
-    if (!m_mapAbilities.count(iChannel))
-        m_mapAbilities.emplace(iChannel, Share(std::move(abilities)));
+    // Building and comparing the documents would take longer than all else a camera needs.
+    std::shared_ptr<const Abilities>* pPlain =
+        iPlainKind ? &m_plainAbilities[*iPlainKind] : nullptr;
+    std::shared_ptr<const Abilities> pAbilities = pPlain ? *pPlain : nullptr;
+    if (!pAbilities) {
+        pAbilities = Share(ReadChannelAbilities(camera, bPtz));
+        if (pPlain)
+            *pPlain = pAbilities;
+    }
+    m_mapAbilities.emplace(iChannel, std::move(pAbilities));
     return m_mapChannels.emplace(iChannel, std::move(channel)).first->second.pMotion;
 }
 

@@ -42,11 +42,14 @@ void CDeviceManager::Delete(ID idDevice)
 
 CDevice* CDeviceManager::Find(ID idDevice) const
 {
-    for (CDevice* pDevice : GetAll()) {
-        if (pDevice->GetID() == idDevice)
-            return pDevice;
-    }
-    return nullptr;
+    // Without a copy of the list: each element of a site file looks its device up.
+    return m_present.With([idDevice](const std::vector<CDevice*>& vcPresent) -> CDevice* {
+        const auto it =
+            std::find_if(vcPresent.begin(), vcPresent.end(), [idDevice](const CDevice* pDevice) {
+                return pDevice->GetID() == idDevice;
+            });
+        return it == vcPresent.end() ? nullptr : *it;
+    });
 }
 
 CDevice& CDeviceManager::Get(const CJsonNode& node) const

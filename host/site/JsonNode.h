@@ -43,9 +43,10 @@ public:
     /// A command's arguments: all are texts, which are read as JSON where no text is asked for.
     static CJsonNode FromArguments(const QJsonObject& arguments, const QString& strCommand);
 
-    /// Marks the key as known. Below an absent node every key is absent.
-    CJsonNode operator[](const QString& strKey) const;
-    bool Exists() const { return !m_value.isUndefined(); }
+    /// Marks the key as known. Below an absent node every key is absent. An absent node keeps
+    /// `pKey` for its place without copying it: pass a literal, or a text that outlives the node.
+    CJsonNode operator[](const char* pKey) const;
+    bool Exists() const { return m_value.has_value(); }
     /// Empty when absent.
     std::vector<CJsonNode> ToList() const;
 
@@ -75,8 +76,9 @@ public:
     const auto& ToRow(const Table& table) const
     {
         QStringList listNames;
+        const QString strValue = Exists() ? m_value->toString() : QString();
         for (const auto& row : table) {
-            if (m_value.toString() == row.pName)
+            if (strValue == QLatin1String(row.pName))
                 return row;
             listNames << row.pName;
         }
@@ -103,22 +105,40 @@ public:
 
 private:
     struct Document;
+    struct Record;
 
-    /// A node under `strKey` of the node at `strParent`, or at `strParent` itself for no key.
-    CJsonNode(std::shared_ptr<Document> pDocument, QJsonValue value, QString strParent,
-              std::optional<QString> strKey = {});
+    /// The top of a document, or the value at `iSlot` of the object or list of record
+    /// `iContainer`.
+    CJsonNode(std::shared_ptr<Document> pDocument, std::optional<QJsonValue> value,
+              int iContainer = NoRecord, int iSlot = NoRecord);
 
-    /// Where it lies, such as "cameras[3].name". Made when asked for: a site file of many
+    /// Where it lies, such as "cameras[3].name". Made only for a fault: a site file of many
     /// elements is asked for far more keys than ever fail or are there.
     QString GetPlace() const;
     QJsonValue Typed() const;
     QJsonValue Expect(QJsonValue::Type enumType, const char* pWhat) const;
-    CJsonNode Child(const QJsonValue& value, const QString& strKey) const;
+    /// The record of the object or list that the node is, made for a text read as JSON.
+    int GetRecord(const QJsonValue& typed) const;
+    /// The node at `iSlot` of record `iContainer`, with the record of its value if it is an
+    /// object or a list.
+    static CJsonNode AtSlot(const std::shared_ptr<Document>& pDocument, int iContainer, int iSlot,
+                            const QJsonValue& value);
+    static void RefuseUnknownKeys(const std::shared_ptr<Document>& pDocument, int iRecord);
+
+    static constexpr int NoRecord = -1;
 
     std::shared_ptr<Document> m_pDocument;
-    QJsonValue m_value;
-    QString m_strParent;
-    std::optional<QString> m_strKey;
+    /// None when absent, which spares a large site's many absent keys a value each.
+    std::optional<QJsonValue> m_value;
+    /// Of an object or list of the document: the record that tracks which of its keys were asked
+    /// for, and where it lies.
+    int m_iRecord = NoRecord;
+    /// Of a value that is there: the record of the object or list it lies in, and its place in it.
+    int m_iContainer = NoRecord;
+    int m_iSlot = NoRecord;
+    /// Of an absent value: its key, below the place of an absent parent or of `m_iContainer`.
+    const char* m_pKey = nullptr;
+    QString m_strAbsentParent;
 };
 
 } // namespace Host

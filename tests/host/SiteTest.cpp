@@ -71,6 +71,25 @@ private slots:
             strCamera.arg(
                 R"(, "linkages": [{"map": true}, {"event": 7, "map": true, "map": false}])"),
             "s.json: cameras[0].linkages[1].map: given twice");
+        // Objects of many keys are read another way, and so are their keys checked.
+        const auto keys = [](int nKeys) {
+            QString strKeys;
+            for (int i = 0; i < nKeys; ++i)
+                strKeys += QString(R"(, "x%1": 0)").arg(i, 2, 10, QChar('0'));
+            return strKeys;
+        };
+        row("key twice among many", strCamera.arg(keys(20) + R"(, "x05": 1)"),
+            "s.json: cameras[0].x05: given twice");
+        row("key twice after many",
+            strCamera.arg(R"(, "kind": "network", "ptz": {"a": 0)" + keys(20) + R"(}, "kind": "")"),
+            "s.json: cameras[0].kind: given twice");
+        row("unknown key among very many", strCamera.arg(keys(70)),
+            "s.json: cameras[0].x00: unknown key");
+        // A key beyond ASCII is neither taken for one that it resembles nor lost from its place.
+        row("key beyond ASCII", R"("cameras": [{"id": 1, "nam\u0165": "C", "device": 1}])",
+            "s.json: cameras[0].name: missing");
+        row("unknown key beyond ASCII", strCamera.arg(R"(, "kanál": 2)"),
+            "s.json: cameras[0].kanál: unknown key");
         row("guid twice",
             strCamera.arg(R"(}, {"id": 2, "name": "", "device": 1, "guid": "camera-1")"),
             "cameras[1].guid: is taken");

@@ -197,6 +197,26 @@ private slots:
         QVERIFY(ptz.struPreset.bKeepsNames);
     }
 
+    void camerasShareOnlyTheSameAbilities()
+    {
+        m_pSite.reset();
+        m_pSite = std::make_unique<Test::CSiteFixture>(R"({
+"devices": [{"id": 1, "name": "Recorder"}],
+"cameras": [{"id": 1, "name": "Dome", "device": 1, "track": true},
+            {"id": 2, "name": "Mast", "device": 1},
+            {"id": 3, "name": "Gate", "device": 1, "track": true, "panoramic": true},
+            {"id": 4, "name": "Yard", "device": 1, "track": true}]})");
+        for (const auto& [iChannel, bTrack, bPanoramic] :
+             {std::tuple{1, true, false}, {2, false, false}, {3, true, true}, {4, true, false}}) {
+            EventAbility event;
+            ChannelInfoAbility info;
+            QVERIFY(EventAbility::GetEventAbility(event, m_uError, Login, iChannel));
+            QVERIFY(ChannelInfoAbility::GetChannelInfoAbility(info, m_uError, Login, iChannel));
+            QCOMPARE(event.struTrack.bSupport, bTrack);
+            QCOMPARE(info.bEagleEye, bPanoramic);
+        }
+    }
+
     void readsConvertResolutions()
     {
         m_pSite->Run(R"(ability device 1 Record '<Record><Convert>
