@@ -92,6 +92,10 @@ private:
     int GetCombinedRowCount() const;
 
     void Follow(Source* source);
+    using RowsBegin = void (CFollowedModel::*)(const QModelIndex&, int, int);
+    /// Begins here, by `begin`, the change of rows that a sub-model begins below `sourceParent`.
+    void BeginMappedRows(RowsBegin begin, Source* source, const QModelIndex& sourceParent,
+                         int first, int last);
     void OnSourceDataChanged(Source* source, const QModelIndex& first, const QModelIndex& last,
                              const QVector<int>& roles);
     void OnSourceRowsAboutToBeInserted(Source* source, const QModelIndex& sourceParent, int first,

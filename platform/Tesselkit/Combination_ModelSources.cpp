@@ -91,12 +91,18 @@ void CCombination_Model::OnSourceDataChanged(Source* source, const QModelIndex& 
     }
 }
 
+void CCombination_Model::BeginMappedRows(RowsBegin begin, Source* source,
+                                         const QModelIndex& sourceParent, int first, int last)
+{
+    const auto [parent, offset] = MapParent(source, sourceParent);
+    (this->*begin)(parent, offset + first, offset + last);
+}
+
 void CCombination_Model::OnSourceRowsAboutToBeInserted(Source* source,
                                                        const QModelIndex& sourceParent, int first,
                                                        int last)
 {
-    const auto [parent, offset] = MapParent(source, sourceParent);
-    BeginInsertRows(parent, offset + first, offset + last);
+    BeginMappedRows(&CCombination_Model::BeginInsertRows, source, sourceParent, first, last);
 }
 
 void CCombination_Model::OnSourceRowsInserted(Source* source)
@@ -109,8 +115,7 @@ void CCombination_Model::OnSourceRowsAboutToBeRemoved(Source* source,
                                                       const QModelIndex& sourceParent, int first,
                                                       int last)
 {
-    const auto [parent, offset] = MapParent(source, sourceParent);
-    BeginRemoveRows(parent, offset + first, offset + last);
+    BeginMappedRows(&CCombination_Model::BeginRemoveRows, source, sourceParent, first, last);
 }
 
 void CCombination_Model::OnSourceRowsRemoved(Source* source)

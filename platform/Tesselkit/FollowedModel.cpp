@@ -39,34 +39,44 @@ void CFollowedModel::ChangeData(const QModelIndex& first, const QModelIndex& las
     Tell(&CCombination_Model::OnSourceDataChanged, first, last, roles);
 }
 
-void CFollowedModel::BeginInsertRows(const QModelIndex& parent, int first, int last)
+template <class Handle>
+void CFollowedModel::BeginRowChange(void (QAbstractItemModel::*begin)(const QModelIndex&, int, int),
+                                    Handle handle, const QModelIndex& parent, int first, int last)
 {
     m_bAnnouncing = IsWatched();
     if (m_bAnnouncing)
-        beginInsertRows(parent, first, last);
-    Tell(&CCombination_Model::OnSourceRowsAboutToBeInserted, parent, first, last);
+        (this->*begin)(parent, first, last);
+    Tell(handle, parent, first, last);
+}
+
+template <class Handle>
+void CFollowedModel::EndRowChange(void (QAbstractItemModel::*end)(), Handle handle)
+{
+    if (std::exchange(m_bAnnouncing, false))
+        (this->*end)();
+    Tell(handle);
+}
+
+void CFollowedModel::BeginInsertRows(const QModelIndex& parent, int first, int last)
+{
+    BeginRowChange(&CFollowedModel::beginInsertRows,
+                   &CCombination_Model::OnSourceRowsAboutToBeInserted, parent, first, last);
 }
 
 void CFollowedModel::EndInsertRows()
 {
-    if (std::exchange(m_bAnnouncing, false))
-        endInsertRows();
-    Tell(&CCombination_Model::OnSourceRowsInserted);
+    EndRowChange(&CFollowedModel::endInsertRows, &CCombination_Model::OnSourceRowsInserted);
 }
 
 void CFollowedModel::BeginRemoveRows(const QModelIndex& parent, int first, int last)
 {
-    m_bAnnouncing = IsWatched();
-    if (m_bAnnouncing)
-        beginRemoveRows(parent, first, last);
-    Tell(&CCombination_Model::OnSourceRowsAboutToBeRemoved, parent, first, last);
+    BeginRowChange(&CFollowedModel::beginRemoveRows,
+                   &CCombination_Model::OnSourceRowsAboutToBeRemoved, parent, first, last);
 }
 
 void CFollowedModel::EndRemoveRows()
 {
-    if (std::exchange(m_bAnnouncing, false))
-        endRemoveRows();
-    Tell(&CCombination_Model::OnSourceRowsRemoved);
+    EndRowChange(&CFollowedModel::endRemoveRows, &CCombination_Model::OnSourceRowsRemoved);
 }
 
 void CFollowedModel::TellLayoutAboutToBeChanged()

@@ -43,6 +43,12 @@ private:
 
     template <class... Args, class... Values>
     void Tell(void (CCombination_Model::*handle)(Args...), const Values&... values);
+    /// Through Qt's `begin` only while someone but the combinations watches the rows.
+    template <class Handle>
+    void BeginRowChange(void (QAbstractItemModel::*begin)(const QModelIndex&, int, int),
+                        Handle handle, const QModelIndex& parent, int first, int last);
+    template <class Handle>
+    void EndRowChange(void (QAbstractItemModel::*end)(), Handle handle);
     bool IsWatched() const;
     void AddFollower(CCombination_Model* follower) { m_vcFollowers.append(follower); }
     void RemoveFollower(CCombination_Model* follower);
