@@ -309,8 +309,10 @@ private slots:
         }
         pSearch->setText("ob");
         QCOMPARE(m_page->Selected(), "Lobby");
+        QCOMPARE(TreePath(*m_page), "Office > Lobby");
         pSearch->setText("obx");
         QCOMPARE(m_page->Selected(), "");
+        QCOMPARE(TreePath(*m_page), "");
 
         // From the row after a group without children.
         m_page->ClickRow("Empty");
