@@ -80,6 +80,13 @@ void CAbstractItemView::currentChanged(const QModelIndex& current, const QModelI
     emit SignalLocationChanged();
 }
 
+void CAbstractItemView::selectionChanged(const QItemSelection& selected,
+                                         const QItemSelection& deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    emit SignalLocationChanged();
+}
+
 void CAbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                     const QVector<int>& roles)
 {

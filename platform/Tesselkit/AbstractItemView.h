@@ -33,7 +33,7 @@ signals:
     void SignalEditingFinished(const QModelIndex& index);
     /// The operator picked one of the cell's choices; the model has its values and its position.
     void SignalComboBoxTextChanged(const QModelIndex& index);
-    /// Another row is current, or the texts that lead to it may have changed.
+    /// Another row is current or selected, or the texts that lead to it may have changed.
     void SignalLocationChanged();
 
 protected:
@@ -43,6 +43,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QVector<int>& roles = {}) override;
 

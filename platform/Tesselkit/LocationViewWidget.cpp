@@ -35,9 +35,12 @@ void CLocationViewWidget::resizeEvent(QResizeEvent* event)
 
 void CLocationViewWidget::UpdateLocation()
 {
+    QModelIndex current = m_pView ? m_pView->currentIndex() : QModelIndex();
+    if (current.isValid() && m_pView->selectionMode() != QAbstractItemView::NoSelection
+        && !m_pView->selectionModel()->isSelected(current))
+        current = {};
     QStringList steps;
-    for (auto row = m_pView ? m_pView->currentIndex() : QModelIndex(); row.isValid();
-         row = row.parent()) {
+    for (auto row = current; row.isValid(); row = row.parent()) {
         steps.prepend(row.siblingAtColumn(0).data().toString());
     }
     setToolTip(steps.join(" > "));

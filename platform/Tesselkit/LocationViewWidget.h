@@ -8,7 +8,8 @@ namespace Tesselkit {
 
 class CAbstractItemView;
 
-/// Shows the way from the top of a tree to its current row.
+/// Shows the way from the top of a tree to its current row, while that is selected: a view whose
+/// selection was cleared shows no way.
 class CLocationViewWidget : public CLabel
 {
     Q_OBJECT

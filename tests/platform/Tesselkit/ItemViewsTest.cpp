@@ -167,7 +167,7 @@ private slots:
         QTRY_VERIFY(!widget);
     }
 
-    void LocationFollowsTheCurrentRow()
+    void LocationFollowsTheSelectedCurrentRow()
     {
         CTreeView tree;
         CLocationViewWidget location;
@@ -179,6 +179,10 @@ private slots:
         tree.setCurrentIndex(model.item(1)->child(1)->index());
         QCOMPARE(location.text(), "Yard > Gate");
         model.item(1)->setText("Dock");
+        QCOMPARE(location.text(), "Dock > Gate");
+        tree.clearSelection();
+        QCOMPARE(location.text(), "");
+        tree.selectionModel()->select(tree.currentIndex(), QItemSelectionModel::Select);
         QCOMPARE(location.text(), "Dock > Gate");
         model.setRowCount(0);
         QCOMPARE(location.text(), "");

@@ -65,6 +65,11 @@ CElectronicMap::~CElectronicMap()
 void CElectronicMap::InitUI()
 {
     m_ui->m_pGroupsTree->setStyleSheet("QFrame{border:none;}");
+    // The bar runs below the tree too. Were its place given up with it, the tree would grow and
+    // shrink from group to group, and scroll other rows under the pointer.
+    QSizePolicy bottomPolicy = m_ui->frameBottom->sizePolicy();
+    bottomPolicy.setRetainSizeWhenHidden(true);
+    m_ui->frameBottom->setSizePolicy(bottomPolicy);
     m_ui->m_pLocationViewWidget->SetView(m_ui->m_pGroupsTree);
     m_ui->m_pLabelWarnInfo->move(m_ui->m_pBtnAddMap->pos());
     m_ui->m_pEmapView->HideRoveOrSelectBtn();

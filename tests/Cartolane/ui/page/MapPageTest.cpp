@@ -5,9 +5,11 @@
 
 #include <QAbstractItemView>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSlider>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace Cartolane;
@@ -23,6 +25,12 @@ QStringList StoredLayout()
     return QueryFile("SELECT ID, Scale, ViewXPos, ViewYPos FROM Emap;")
            + QueryFile("SELECT Name, XPos, YPos FROM HotSpot;")
            + QueryFile("SELECT Name, XPos, YPos FROM HotZone;");
+}
+
+/// The path above the tree, as the operator reads it.
+QString TreePath(const CMapPageDriver& page)
+{
+    return page.Child<QLabel>("m_pLocationViewWidget")->toolTip();
 }
 
 } // namespace
@@ -81,6 +89,46 @@ private slots:
         m_page->ClickRow("Annex");
         QVERIFY(m_page->CanPress("m_pBtnAddMap") && !m_page->Child("frameBottom")->isVisible());
         QCOMPARE(StoredLayout().mid(2), listElements);
+    }
+
+    void aPressShowsThePressedGroup_data()
+    {
+        QTest::addColumn<QStringList>("listPressed");
+        QTest::addColumn<bool>("bLastOnArrow");
+        QTest::addColumn<QStringList>("listItems");
+        // Closing the last group, or showing the bar again, moves the rows under the pointer.
+        QTest::newRow("arrow of the last open group at the end")
+            << QStringList{"Annex"} << true << QStringList();
+        QTest::newRow("group with a map right after one without")
+            << QStringList{"Annex", "Warehouse"} << false << DepotItems;
+    }
+
+    void aPressShowsThePressedGroup()
+    {
+        QFETCH(QStringList, listPressed);
+        QFETCH(bool, bLastOnArrow);
+        QFETCH(QStringList, listItems);
+        m_page->Run("add camera 7 Shed device=1 group=3");
+        m_page->Open({900, 400});
+        auto* pTree = m_page->Child<QTreeView>("m_pGroupsTree");
+        pTree->expandAll();
+        m_page->Settle();
+        pTree->scrollToBottom();
+        const int iTreeHeight = pTree->height();
+
+        // With no events handled in between, as on a busy window.
+        for (int i = 0; i < listPressed.size(); ++i) {
+            const QRect rcRow = pTree->visualRect(m_page->Row(listPressed[i]));
+            const bool bOnArrow = bLastOnArrow && i == listPressed.size() - 1;
+            const QPoint ptArrow(rcRow.left() - pTree->indentation() / 2, rcRow.center().y());
+            QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {},
+                              bOnArrow ? ptArrow : rcRow.center());
+        }
+        m_page->Settle();
+        QCOMPARE(m_page->CurrentRow(), listPressed.last());
+        QCOMPARE(TreePath(*m_page), listPressed.last());
+        QCOMPARE(m_page->Items(), listItems);
+        QCOMPARE(pTree->height(), iTreeHeight);
     }
 
     void newMapReachesTheScreenAfterAPartialPaint()
@@ -261,8 +309,10 @@ private slots:
         }
         pSearch->setText("ob");
         QCOMPARE(m_page->Selected(), "Lobby");
+        QCOMPARE(TreePath(*m_page), "Office > Lobby");
         pSearch->setText("obx");
         QCOMPARE(m_page->Selected(), "");
+        QCOMPARE(TreePath(*m_page), "");
 
         // From the row after a group without children.
         m_page->ClickRow("Empty");

@@ -41,11 +41,14 @@ void CEmapTreeView::SelectRow(const QModelIndex& miRow)
 
 void CEmapTreeView::mousePressEvent(QMouseEvent* pEvent)
 {
+    // The base class may close a group or show another map, and with it the page's bar: either can
+    // scroll another row under the pointer.
+    const QPersistentModelIndex miPressed = indexAt(pEvent->pos());
     CExpandTreeView::mousePressEvent(pEvent);
     if (pEvent->button() == Qt::LeftButton)
         m_ptDragStart = pEvent->pos();
-    if (const QModelIndex miRow = indexAt(pEvent->pos()); miRow.isValid())
-        SelectRow(miRow);
+    if (miPressed.isValid())
+        SelectRow(miPressed);
 }
 
 void CEmapTreeView::mouseMoveEvent(QMouseEvent* pEvent)
