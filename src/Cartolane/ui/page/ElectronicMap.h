@@ -184,6 +184,7 @@ private:
     void OnClickAddHotRegion() { AddElements(HotRegionDialog); }
     void AddElements(DialogKind enumKind);
     void ReportNoFreeElement(DialogKind enumKind);
+    void ReportHotspotRefused();
     void OnDroptoAdd(int iGroup, int iStream, int iPosX, int iPosY);
 
     // ElectronicMapEditing.cpp: modifying and deleting elements.
