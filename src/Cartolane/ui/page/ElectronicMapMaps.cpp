@@ -51,8 +51,8 @@ void CElectronicMap::OnEmapArrived(const QModelIndex& miGroup)
         ShowGroup(miGroup, true);
         m_ui->m_pGroupsTree->expand(miGroup);
     } else if (miGroup == m_miCurrent) {
-        // An import filled the group on show. In view mode nothing is stored: the map is shown
-        // as it came.
+        // An import filled the group on show. It is shown in the page's mode, and only edit mode
+        // stores anything: the unlocked scale, as for any map that is opened for editing.
         if (m_bEditMode)
             ShowGroup(miGroup, true);
         else
