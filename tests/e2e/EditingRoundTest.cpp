@@ -1,5 +1,6 @@
 #include "e2e/HostFixture.h"
 #include "ovraclient/OperationLog.h"
+#include "support/DatabaseFile.h"
 #include "support/MapPageDriver.h"
 
 #include <QGraphicsItem>
@@ -49,6 +50,40 @@ private slots:
         QTRY_VERIFY(page.Row("Warehouse plan").isValid());
         host.Restart();
         QVERIFY(PageOf(host).Row("Warehouse plan").isValid());
+    }
+
+    void importedMapsComeAsTheyAreStored()
+    {
+        CHostFixture host;
+        const QString strPlan = SavePlan(host);
+        QVERIFY(!strPlan.isEmpty());
+        const std::string strOld = host.Path("OldEmap").toStdString();
+        ExecuteOnFile("VACUUM INTO '" + strOld + "';");
+        const QString strRows = QString("(4, 'Annex plan', 3, '%1', 1, 1.5), "
+                                        "(7, 'Office plan', 1, '%1', 1, 2)")
+                                    .arg(strPlan);
+        ExecuteOnFile(
+            "INSERT INTO Emap (ID, Name, GroupID, MapFilePath, IsLockScale, Scale) VALUES "
+                + strRows.toStdString() + ';',
+            strOld);
+        const std::string strMaps = "SELECT * FROM Emap ORDER BY ID;";
+        const QStringList listImported = QueryFile(strMaps, strOld);
+
+        // The first group is on show, and has no map yet.
+        CMapPageDriver page = PageOf(host);
+        QVERIFY(!page.IsEditing() && page.CanPress("m_pBtnAddMap"));
+        Journal::Clear();
+        host.Run("import " + QString::fromStdString(strOld));
+        QTRY_VERIFY(page.Row("Annex plan").isValid() && !page.CanPress("m_pBtnAddMap"));
+        QCoreApplication::processEvents();
+
+        // The group on show has got its map, as it was stored.
+        QCOMPARE(page.CurrentRow(), "Office");
+        QVERIFY(page.Child("m_pEmapView")->isVisible());
+        QVERIFY(!page.IsEditing() && !page.CanPress("m_pBtnAddCameraHotspot"));
+        QVERIFY(Journal::Records(Fundix::Journal::Kind::Client, {{"command", "check-right"}})
+                    .isEmpty());
+        QCOMPARE(QueryFile(strMaps), listImported);
     }
 
     void editsSurviveARestart()

@@ -129,6 +129,9 @@ private:
     void OnBtnModifyMapClicked();
     void ModifyMap(const CMapEdit& edit, const QString& strName, const QString& strPath);
     void OnBtnRemoveMapClicked();
+    /// A group got its map. Only the map that the operator has just added is opened for editing:
+    /// others, as those of an import, come into the tree as they are stored.
+    void OnEmapArrived(const QModelIndex& miGroup);
     CMapEdit BeginEdit() const { return {m_nCurrentEmapID, GetCurrentGroupName()}; }
     std::string GetEmapNameByID(int nEmapID) const;
     std::string GetCurrentGroupName() const;
@@ -181,6 +184,7 @@ private:
     void OnClickAddHotRegion() { AddElements(HotRegionDialog); }
     void AddElements(DialogKind enumKind);
     void ReportNoFreeElement(DialogKind enumKind);
+    void ReportHotspotRefused();
     void OnDroptoAdd(int iGroup, int iStream, int iPosX, int iPosY);
 
     // ElectronicMapEditing.cpp: modifying and deleting elements.
@@ -233,6 +237,8 @@ private:
     /// The row of the group whose map is on show.
     QPersistentModelIndex m_miCurrent;
     bool m_bMovingTreeCursor = false;
+    /// The group for which the operator has added a map that the tree does not show yet.
+    std::optional<ID> m_idGroupAwaitingMap;
     /// The map of that group, even when its picture cannot be shown.
     int m_nCurrentEmapID = NoID;
     /// The map whose picture and items the canvas holds.

@@ -75,13 +75,24 @@ void CElectronicMap::AddElements(DialogKind enumKind)
     if (!dialog.Run() || !edit.IsMapAlive())
         return;
 
+    bool bHotspotRefused = false;
     for (const ElementInfoStruct& info : dialog->GetElementInfoMap()) {
         if (edit.Add(kind, info, cascade.GetPosition()))
             cascade.Advance();
-        else if (!kind.hotspotKind)
+        else if (kind.hotspotKind)
+            bHotspotRefused = true;
+        else
             InformationMgr()->ShowInformationAtScreenRightBottom(tr("Create hotzone failed!"),
                                                                  this);
     }
+    // Those that were stored stay; one notice tells of all that were not, as after a drop.
+    if (bHotspotRefused)
+        ReportHotspotRefused();
+}
+
+void CElectronicMap::ReportHotspotRefused()
+{
+    InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Create hotspot failed."), this);
 }
 
 void CElectronicMap::OnDroptoAdd(int iGroup, int iStream, int iPosX, int iPosY)
@@ -109,7 +120,7 @@ void CElectronicMap::OnDroptoAdd(int iGroup, int iStream, int iPosX, int iPosY)
             return;
         }
     }
-    InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Create hotspot failed."), this);
+    ReportHotspotRefused();
 }
 
 } // namespace Cartolane

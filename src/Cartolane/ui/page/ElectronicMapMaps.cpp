@@ -9,6 +9,7 @@
 #include "Tesselkit/ScopedDialog.h"
 #include "Tesselkit/Text.h"
 #include "Tesselkit/WarningDlg.h"
+#include "ui_ElectronicMap.h"
 
 using ovraclient::LogType;
 using Strativa::ClientController;
@@ -29,14 +30,34 @@ void CElectronicMap::OnBtnAddMapClicked()
     if (!dialog.Run())
         return;
 
+    m_idGroupAwaitingMap = idGroup;
     if (CEmapMgrInterface::AddEmap(m_pEmapMgrModel->FindAreaByAreaID(idGroup), dialog->GetMapName(),
                                    dialog->GetFilePath())) {
         ClientController()->WriteEmapManageLog(LogType::MapAdded, strGroupName,
                                                ConvertFromUnicode(dialog->GetMapName()));
     } else {
+        m_idGroupAwaitingMap.reset();
         InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Create emap failed."), this);
     }
     RemoveMapPictureIfUnused(dialog->GetFilePath());
+}
+
+void CElectronicMap::OnEmapArrived(const QModelIndex& miGroup)
+{
+    const ID idGroup = miGroup.data(Strativa::AreaIDRole).toUInt();
+    if (m_idGroupAwaitingMap == idGroup) {
+        m_idGroupAwaitingMap.reset();
+        SetTreeCursor(miGroup);
+        ShowGroup(miGroup, true);
+        m_ui->m_pGroupsTree->expand(miGroup);
+    } else if (miGroup == m_miCurrent) {
+        // An import filled the group on show. It is shown in the page's mode, and only edit mode
+        // stores anything: the unlocked scale, as for any map that is opened for editing.
+        if (m_bEditMode)
+            ShowGroup(miGroup, true);
+        else
+            LoadCurrentEmap();
+    }
 }
 
 void CElectronicMap::OnBtnModifyMapClicked()

@@ -3,10 +3,12 @@
 #include "Cartolane/data/EmapMgrInterface.h"
 #include "Cartolane/ui/canvas/HotspotNode.h"
 #include "Cartolane/ui/canvas/HotzoneNode.h"
+#include "Strativa/InformationMgr.h"
 #include "Strativa/PublicClientController.h"
 #include "ui_ElectronicMap.h"
 
 using ovraclient::ShowNoPrivilegeWay;
+using Strativa::InformationMgr;
 
 namespace Cartolane {
 
@@ -60,6 +62,15 @@ void CElectronicMap::OnBtnEditMapClicked()
 
 void CElectronicMap::EnterEditMode()
 {
+    // The tree lets resources be dragged only while the stored scale is unlocked, so a mode that
+    // cannot be stored would show an editor that takes no drop.
+    if (m_nCurrentEmapID != NoID
+        && !CEmapMgrInterface::WriteLockScaleToDB(m_nCurrentEmapID, false)) {
+        InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Open edit failed."), this);
+        if (m_bEditMode)
+            OnBtnViewMapClicked();
+        return;
+    }
     HideHistoryAlarmFrame(true, false, true);
     m_ui->m_PBtnShowHistory->setEnabled(false);
     SetVideoWindowsHidden(true);
@@ -77,8 +88,9 @@ void CElectronicMap::SetEditMode(bool bEdit)
         pItem->SetEditMode(bEdit);
     for (CHotzoneNode* pItem : m_hotzones)
         pItem->SetEditMode(bEdit);
-    // The tree lets resources be dragged while the scale is unlocked.
-    CEmapMgrInterface::WriteLockScaleToDB(m_nCurrentEmapID, !bEdit);
+    // Edit mode has unlocked the scale before it came here.
+    if (!bEdit)
+        CEmapMgrInterface::WriteLockScaleToDB(m_nCurrentEmapID, true);
     UpdateToolButtonState();
 }
 

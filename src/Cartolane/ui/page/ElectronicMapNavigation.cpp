@@ -139,12 +139,8 @@ void CElectronicMap::OnTreeModelDataChanged(const QModelIndex& miTopLeft)
 
 void CElectronicMap::OnTreeModelRowsInserted(const QModelIndex& miParent, int iFirst)
 {
-    if (!miParent.isValid() || iFirst != 0 || !IsEmapRow(m_pEmapMgrModel->index(0, 0, miParent)))
-        return;
-    // A map may also arrive by an import, before an operator who may not edit it.
-    SetTreeCursor(miParent);
-    ShowGroup(miParent, CheckEditRight(ovraclient::ShowNoPrivilegeWay::Silent));
-    m_ui->m_pGroupsTree->expand(miParent);
+    if (miParent.isValid() && iFirst == 0 && IsEmapRow(m_pEmapMgrModel->index(0, 0, miParent)))
+        OnEmapArrived(miParent);
 }
 
 void CElectronicMap::OnTreeModelRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst)

@@ -54,6 +54,14 @@ void RefuseWrites()
     }
 }
 
+void AllowWrites()
+{
+    for (const char* pTable : {"Emap", "HotSpot", "HotZone"}) {
+        for (const char* pChange : {"INSERT", "UPDATE", "DELETE"})
+            ExecuteOnFile(QString("DROP TRIGGER No%1%2;").arg(pChange, pTable).toStdString());
+    }
+}
+
 void ChangeLook(QWidget* pDialog)
 {
     pDialog->findChild<QLineEdit*>("m_pEditName")->setText("New");
@@ -384,7 +392,7 @@ private slots:
         row("modify map", "m_pBtnModifyMap", EnterMap("New"),
             "Modify emap name failed. Modify emap path failed.");
         row("remove map", "m_pBtnRemoveMap", ClickButton("OK"), "Delete emap failed.");
-        row("add hotspot", "m_pBtnAddCameraHotspot", ChooseElements());
+        row("add hotspot", "m_pBtnAddCameraHotspot", ChooseElements(), "Create hotspot failed.");
         row("modify", "m_pBtnModify", RenameElement("New"));
         row("re-bind", "m_pBtnModify", ChooseElements({"Yard"}));
         row("delete", "m_pBtnRemove", ClickButton("OK"));
@@ -424,6 +432,75 @@ private slots:
         QCOMPARE(Journal::Messages(),
                  QStringList({"Save position failed.", "Save position failed."}));
         QCOMPARE(AllRows(), listRows);
+    }
+
+    void aRefusedHotspotIsReportedOnceAndTheOthersStay()
+    {
+        m_page->Run("add camera 17 Spare1 device=1 group=1");
+        m_page->Run("add camera 18 Spare2 device=1 group=1");
+        m_page->Run("add camera 19 Spare3 device=1 group=1");
+        m_page->Settle();
+        ExecuteOnFile(
+            "CREATE TRIGGER NoSpare BEFORE INSERT ON HotSpot WHEN NEW.EntityID IN (17, 19) "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        m_page->Press("m_pBtnAddCameraHotspot", ChooseElements());
+        QTRY_VERIFY(m_page->Item("Spare2"));
+        m_page->Settle();
+        QCOMPARE(m_page->Items(),
+                 QStringList({"Entrance", "Gate", "Lobby", "Spare2", "To depot", "Yard"}));
+        // The refused ones take no place in the cascade.
+        QCOMPARE(QueryFile("SELECT Name, XPos - (SELECT XPos FROM HotSpot WHERE EntityID = 3) "
+                           "FROM HotSpot WHERE EntityID = 18;"),
+                 QStringList("Spare2|25"));
+        QCOMPARE(Journal::Messages(), QStringList("Create hotspot failed."));
+        QCOMPARE(Log(), QStringList({"1503 camera Office/Yard", "1503 camera Office/Spare2"}));
+    }
+
+    void editModeThatCannotBeStoredIsNotEntered_data()
+    {
+        QTest::addColumn<PageChange>("enter");
+        QTest::addColumn<int>("map");
+        QTest::addColumn<QString>("freeRow");
+        QTest::newRow("open edit") << PageChange([](CMapPageFixture& page) {
+            page.ToggleMode();
+            RefuseWrites();
+            page.ToggleMode();
+        }) << 1 << "Yard";
+        QTest::newRow("another map while editing") << PageChange([](CMapPageFixture& page) {
+            // Viewed, it was locked.
+            page.ToggleMode();
+            page.ClickRow("Warehouse");
+            page.ClickRow("Office");
+            page.ToggleMode();
+            RefuseWrites();
+            page.ClickRow("Warehouse");
+        }) << 2 << "Cellar";
+    }
+
+    void editModeThatCannotBeStoredIsNotEntered()
+    {
+        QFETCH(PageChange, enter);
+        QFETCH(int, map);
+        QFETCH(QString, freeRow);
+        enter(*m_page);
+        m_page->Settle();
+        QVERIFY(!m_page->IsEditing() && !m_page->CanPress("m_pBtnAddCameraHotspot"));
+        for (const QString& strItem : m_page->Items())
+            QVERIFY2(!m_page->Node(strItem)->IsEditMode(), qPrintable(strItem));
+        QCOMPARE(Journal::Messages(), QStringList("Open edit failed."));
+        const QStringList listRows = AllRows();
+
+        // Once the database takes writes again, the next try works.
+        AllowWrites();
+        m_page->Drop(freeRow, {300, 300});
+        QCOMPARE(AllRows(), listRows);
+        m_page->ToggleMode();
+        QVERIFY(m_page->IsEditing());
+        QCOMPARE(QueryFile(
+                     QString("SELECT IsLockScale FROM Emap WHERE ID = %1;").arg(map).toStdString()),
+                 QStringList("0"));
+        m_page->Drop(freeRow, {300, 300});
+        QTRY_VERIFY(m_page->Item(freeRow));
     }
 
     void refusedAdditionsAreReported()
