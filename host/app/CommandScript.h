@@ -32,7 +32,7 @@ signals:
 private:
     void OnReadable();
     void OnNextLine();
-    void Run(const QString& strLine);
+    void Run(const QByteArray& line);
 
     CCommandTable& m_commands;
     const QString m_strName;
