@@ -91,10 +91,13 @@ Action CApplication::PrepareImport(const CJsonNode& arguments)
                                {{"command", "import"}, {"file", strFile}, {"ok", bImported}});
         if (bImported)
             return;
-        const QString strReason = QString::fromStdString(CLog::TakeLastMessage());
+        QString strReason = QString::fromStdString(CLog::TakeLastMessage());
+        // The reason quotes the file as it was given.
+        if (!strFile.isEmpty())
+            strReason.replace(strFile, QuoteInput(strFile));
         throw CInputError("import: "
                           + (strReason.isEmpty()
-                                 ? strFile + " was refused: its name must end in Emap"
+                                 ? QuoteInput(strFile) + " was refused: its name must end in Emap"
                                  : strReason));
     };
 }

@@ -2,6 +2,8 @@
 
 #include "host/commands/CommandTable.h"
 
+#include <QTextCodec>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -13,9 +15,24 @@ using namespace std::chrono_literals;
 namespace Host {
 
 namespace {
+
 constexpr char StandardInput[] = "-";
 constexpr int ChunkSize = 4096;
 constexpr auto BusyPollInterval = 5ms;
+constexpr int Utf8Mib = 106;
+
+/// Throws `CInputError` for a line that is not UTF-8, which would otherwise be read with
+/// replacement characters in place of its bytes, or cut at a null byte.
+QString Decode(const QByteArray& line)
+{
+    QTextCodec::ConverterState state;
+    const QString strLine =
+        QTextCodec::codecForMib(Utf8Mib)->toUnicode(line.constData(), line.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0)
+        throw CInputError("not valid UTF-8");
+    return strLine;
+}
+
 } // namespace
 
 CCommandScript::CCommandScript(CCommandTable& commands, const QString& strFile)
@@ -81,18 +98,18 @@ void CCommandScript::OnNextLine()
         m_pNotifier->setEnabled(!m_bAtEnd);
         return;
     }
-    const QString strLine = QString::fromUtf8(m_pending.left(iEnd));
+    const QByteArray line = m_pending.left(iEnd);
     m_pending.remove(0, iEnd + 1);
     // Started first, so that the script goes on should this command open a dialog.
     m_nextLineTimer.start(0ms);
-    Run(strLine);
+    Run(line);
 }
 
-void CCommandScript::Run(const QString& strLine)
+void CCommandScript::Run(const QByteArray& line)
 {
     const int iLine = ++m_iLine;
     try {
-        m_commands.Run(strLine);
+        m_commands.Run(Decode(line));
     } catch (const CInputError& error) {
         std::fprintf(stderr, "%s:%d: %s\n", qPrintable(m_strName), iLine, error.what());
         if (!m_bGoesOnAfterFault) {

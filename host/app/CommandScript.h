@@ -11,7 +11,8 @@ namespace Host {
 class CCommandTable;
 
 /// Runs the lines of a file or of standard input as they arrive, one for each turn of whichever
-/// event loop is running, a modal dialog's included. It never waits for input.
+/// event loop is running, a modal dialog's included. It never waits for input. A line that is not
+/// UTF-8 is a bad line.
 class CCommandScript : public QObject
 {
     Q_OBJECT
@@ -32,7 +33,7 @@ signals:
 private:
     void OnReadable();
     void OnNextLine();
-    void Run(const QString& strLine);
+    void Run(const QByteArray& line);
 
     CCommandTable& m_commands;
     const QString m_strName;

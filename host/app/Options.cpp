@@ -21,7 +21,8 @@ Options Options::Parse(const QCoreApplication& application)
     parser.addOptions({site, data, commands});
     parser.process(application);
     if (!parser.positionalArguments().isEmpty())
-        throw CInputError("unexpected argument " + parser.positionalArguments().first());
+        throw CInputError("unexpected argument "
+                          + QuoteInput(parser.positionalArguments().first()));
     return {parser.value(site), parser.value(data), parser.value(commands)};
 }
 

@@ -87,7 +87,8 @@ void CSession::AddCommands(const QString& strDataDir)
                     [](const CJsonNode& arguments) {
                         return [strFile = arguments["file"].ToQString()] {
                             if (!GrabWindows().save(strFile))
-                                throw CInputError("screenshot: cannot write " + strFile);
+                                throw CInputError("screenshot: cannot write "
+                                                  + QuoteInput(strFile));
                         };
                     }});
     m_commands.Add({"quit [code=N]", "Ends the program.", [this](const CJsonNode& arguments) {

@@ -54,7 +54,7 @@ QJsonObject NameArguments(const Command& command, const QList<Token>& listTokens
             throw CInputError(command.GetName() + ": too many words for " + command.strUsage);
         const QString strKey = token.strKey.isEmpty() ? listLeading.takeFirst() : token.strKey;
         if (arguments.contains(strKey))
-            throw CInputError(command.GetName() + ": " + strKey + ": given twice");
+            throw CInputError(command.GetName() + ": " + QuoteInput(strKey) + ": given twice");
         arguments.insert(strKey, token.strValue);
     }
     return arguments;
@@ -87,7 +87,7 @@ const Command& CCommandTable::Find(const QString& strName) const
         if (command.GetName() == strName)
             return command;
     }
-    throw CInputError(QString("unknown command \"%1\"").arg(strName));
+    throw CInputError(QString("unknown command \"%1\"").arg(QuoteInput(strName)));
 }
 
 } // namespace Host

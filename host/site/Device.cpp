@@ -32,7 +32,7 @@ DeviceStruct ReadRecord(const CJsonNode& node)
     DeviceStruct struDevice;
     struDevice.nID = node["id"].ToID();
     struDevice.strGUID = node["guid"].ToString("device-" + std::to_string(struDevice.nID));
-    struDevice.strName = node["name"].ToString();
+    struDevice.strName = node["name"].ToName();
     struDevice.nLoginID = node["online"].ToBool(true) ? static_cast<int>(struDevice.nID) : NoLogin;
     struDevice.nDeviceType = node["type"].ToCode(DeviceTypes, DeviceType::Encoder);
     struDevice.struNet = {node["address"].ToString("127.0.0.1"),

@@ -135,7 +135,7 @@ struct CJsonNode::Document
         const QJsonValue& container = vcRecords[iContainer].value;
         if (container.isArray())
             return strContainer + QString("[%1]").arg(iSlot);
-        return Join(strContainer, (container.toObject().constBegin() + iSlot).key());
+        return Join(strContainer, QuoteInput((container.toObject().constBegin() + iSlot).key()));
     }
 
     static QString Join(const QString& strPlace, const QString& strKey)
@@ -290,9 +290,8 @@ QString CJsonNode::ToQString(std::optional<QString> strDefault) const
 std::string CJsonNode::ToName() const
 {
     const QString strName = ToQString();
-    // A character beyond the Basic Multilingual Plane takes two units of a QString.
-    if (strName.size() > MaxNameLength && strName.toUcs4().size() > MaxNameLength)
-        Fail(QString("longer than %1 characters").arg(MaxNameLength));
+    if (const QString strFault = FindNameFault(strName); !strFault.isEmpty())
+        Fail(strFault);
     return strName.toStdString();
 }
 
@@ -308,7 +307,7 @@ QString CJsonNode::ToExpanded(std::optional<QString> strDefault) const
         const QRegularExpressionMatch match = it.next();
         const QByteArray name = match.captured(1).toUtf8();
         if (!qEnvironmentVariableIsSet(name))
-            Fail("the environment variable " + name + " is not set");
+            Fail("the environment variable " + QuoteInput(match.captured(1)) + " is not set");
         strExpanded += strText.mid(iDone, match.capturedStart() - iDone);
         strExpanded += qEnvironmentVariable(name);
         iDone = match.capturedEnd();

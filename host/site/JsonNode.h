@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/site/InputText.h"
 #include "ovraclient/Types.h"
 
 #include <QJsonValue>
@@ -13,16 +14,13 @@
 
 namespace Host {
 
-/// A fault in a site file, a command or an option. Its text names the place.
+/// A fault in a site file, a command or an option. Its text names the place, and whatever it
+/// quotes of the input is written by `QuoteInput`.
 class CInputError : public std::runtime_error
 {
 public:
     explicit CInputError(const QString& strText) : std::runtime_error(strText.toStdString()) {}
 };
-
-/// In characters, the longest name of a group or an element. Every real client's names fit in it;
-/// names of a megabyte would make each click in a tree take seconds.
-inline constexpr int MaxNameLength = 256;
 
 /// A word by which site files and commands name a value.
 template <class Value>
@@ -60,7 +58,7 @@ public:
     qint64 ToTime(std::optional<qint64> tDefault = {}) const;
     std::string ToString(std::optional<std::string> strDefault = {}) const;
     QString ToQString(std::optional<QString> strDefault = {}) const;
-    /// A group's or an element's name, of at most `MaxNameLength` characters.
+    /// A name of a group, an element or a device, as `FindNameFault` allows it.
     std::string ToName() const;
     /// The text with every "${NAME}" replaced from the environment. Never log or show it.
     QString ToExpanded(std::optional<QString> strDefault = {}) const;

@@ -1,5 +1,7 @@
 #include "host/site/RepeatedKeys.h"
 
+#include "host/site/InputText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -55,8 +57,8 @@ QString WritePlace(const std::vector<Container>& vcOpen)
 {
     QString strPlace;
     for (const Container& container : vcOpen) {
-        const QString strKey =
-            QString::fromUtf8(container.key.data(), static_cast<int>(container.key.size()));
+        const QString strKey = QuoteInput(
+            QString::fromUtf8(container.key.data(), static_cast<int>(container.key.size())));
         if (!container.bObject)
             strPlace += QString("[%1]").arg(container.iItem);
         else if (strPlace.isEmpty())

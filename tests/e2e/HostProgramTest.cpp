@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -41,6 +43,16 @@ public:
 private:
     QByteArray m_errors;
 };
+
+/// Whether a terminal would be given a control character other than the end of a line, which
+/// could colour it, move its cursor or make it answer.
+bool HoldsControlCharacter(const QByteArray& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return (byte < ' ' && ch != '\n') || byte == 0x7f;
+    });
+}
 
 void WriteFile(const QString& strPath, const QByteArray& text)
 {
@@ -104,6 +116,34 @@ private slots:
         QTest::newRow("long name given")
             << "c.txt" << QString("rename door 1 '%1'\n").arg(strLong)
             << QStringList{"--commands", "c.txt"} << "c.txt:1: rename: name: longer than 256";
+        QTest::newRow("long device name")
+            << "s.json" << QString(R"({"devices": [{"id": 1, "name": "%1"}]})").arg(strLong)
+            << listSite << "s.json: devices[0].name: longer than 256 characters";
+
+        // A control character would cut a name short or make it show as something else.
+        QTest::newRow("null in a name")
+            << "s.json" << strCameras.arg(R"({"id": 1, "name": "c\u0000X", "device": 1})")
+            << listSite << R"(s.json: cameras[0].name: holds the control character \x00)";
+        QTest::newRow("escape in a name")
+            << "s.json"
+            << "{\"groups\": [{\"id\": 1, \"name\": \"\\u001b[8mG\"}]}" << listSite
+            << R"(s.json: groups[0].name: holds the control character \x1b)";
+        QTest::newRow("blank name") << "s.json"
+                                    << R"({"devices": [{"id": 1, "name": " \u3000"}]})" << listSite
+                                    << "s.json: devices[0].name: empty or blank";
+
+        // Quoted input is shown, not obeyed, and a quote of a megabyte is cut.
+        QTest::newRow("escape in a key")
+            << "s.json"
+            << "{\"gr\\u001b[31mops\": []}" << listSite << R"(s.json: gr\x1b[31mops: unknown key)";
+        const QString strVariable(1 << 20, 'V');
+        QTest::newRow("long variable name")
+            << "s.json"
+            << strCameras.arg(R"({"id": 1, "name": "C", "device": 1, "source": "${%1}"})")
+                   .arg(strVariable)
+            << listSite
+            << "s.json: cameras[0].source: the environment variable " + strVariable.left(80)
+                   + "... is not set";
     }
 
     void reportsBadInput()
@@ -115,10 +155,69 @@ private slots:
         QTemporaryDir folder;
         WriteFile(folder.filePath(file), text.toUtf8());
         CHostProcess host(folder, arguments);
+        // Should the input be taken, the host ends at once all the same.
+        host.write("quit\n");
+        host.closeWriteChannel();
         QCOMPARE(host.Finish(), 1);
         QVERIFY2(host.Errors().contains(error.toUtf8()) && !host.Errors().contains("Sanitizer"),
                  host.Errors());
+        QVERIFY2(!HoldsControlCharacter(host.Errors()), host.Errors());
         QCOMPARE(QFileInfo(folder.filePath(file)).size(), text.size());
+    }
+
+    /// Lines as a feeder might write them, byte by byte.
+    void refusesABadCommandLine_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("null in a name")
+            << QByteArray("rename door 1 c\0X", 17)
+            << QByteArray(R"(rename: name: holds the control character \x00)");
+        QTest::newRow("delete in a name")
+            << QByteArray("add group 7 G\x7f")
+            << QByteArray(R"(add: name: holds the control character \x7f)");
+        QTest::newRow("empty name")
+            << QByteArray("rename group 1 ''") << QByteArray("rename: name: empty or blank");
+        QTest::newRow("blank name") << QByteArray("add camera 99 ' ' device=1 group=1")
+                                    << QByteArray("add: name: empty or blank");
+        QTest::newRow("long device name") << "add device 9 " + QByteArray(MaxNameLength + 1, 'n')
+                                          << QByteArray("add: name: longer than 256 characters");
+        // Of the Latin-1 "café", which would be renamed "caf\ufffd".
+        QTest::newRow("not UTF-8")
+            << QByteArray("rename door 1 caf\xe9") << QByteArray("not valid UTF-8");
+
+        QTest::newRow("escape in a command")
+            << QByteArray("return-b\x1b[31mutton")
+            << QByteArray("unknown command \"return-b\\x1b[31mutton\"");
+        QTest::newRow("long command")
+            << QByteArray(1 << 20, 'x') << "unknown command \"" + QByteArray(80, 'x') + "...\"";
+        QTest::newRow("bell in a key") << QByteArray("raise camera 1 n\x07me=x")
+                                       << QByteArray(R"(raise: n\x07me: unknown key)");
+        QTest::newRow("key given twice") << QByteArray("raise camera 1 \x1bk=1 \x1bk=2")
+                                         << QByteArray(R"(raise: \x1bk: given twice)");
+        QTest::newRow("long variable name")
+            << "add camera 99 C device=1 group=1 source=${" + QByteArray(1 << 20, 'V') + '}'
+            << "add: source: the environment variable " + QByteArray(80, 'V') + "... is not set";
+        QTest::newRow("file of a screenshot")
+            << QByteArray("screenshot no/such/\x1b[2Jfolder/s.png")
+            << QByteArray(R"(screenshot: cannot write no/such/\x1b[2Jfolder/s.png)");
+        QTest::newRow("file of an import")
+            << QByteArray("import \x1b[2JEmap")
+            << QByteArray(R"(import: cannot import \x1b[2JEmap: no such file)");
+    }
+
+    void refusesABadCommandLine()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, error);
+        QTemporaryDir folder;
+        WriteFile(folder.filePath("c.txt"), "wait 0\n" + line + "\nscreenshot after.png\nquit\n");
+        CHostProcess host(folder, {"--commands", "c.txt"});
+        QCOMPARE(host.Finish(), 1);
+        QVERIFY2(host.Errors().contains("c.txt:2: " + error), host.Errors());
+        QVERIFY2(!HoldsControlCharacter(host.Errors()) && host.Errors().size() < 4096,
+                 host.Errors().left(4096));
+        QVERIFY(!QFile::exists(folder.filePath("after.png")));
     }
 
     void namesWhyAnImportFailed_data()

@@ -91,7 +91,7 @@ private slots:
         row("unknown key beyond ASCII", strCamera.arg(R"(, "kanál": 2)"),
             "s.json: cameras[0].kanál: unknown key");
         row("guid twice",
-            strCamera.arg(R"(}, {"id": 2, "name": "", "device": 1, "guid": "camera-1")"),
+            strCamera.arg(R"(}, {"id": 2, "name": "C2", "device": 1, "guid": "camera-1")"),
             "cameras[1].guid: is taken");
         row("no device", R"("inputs": [{"id": 1, "device": 7}])",
             "inputs[0].device: there is no device 7");
@@ -114,24 +114,28 @@ private slots:
         QVERIFY2(strError.contains(error) && !strError.contains("hunter2"), qPrintable(strError));
     }
 
-    void namesHaveALimit_data()
+    void namesAreChecked_data()
     {
         QTest::addColumn<QString>("list");
         for (const Host::ElementKindInfo& kind : Host::ElementKinds)
             QTest::newRow(kind.pListKey) << kind.pListKey;
         QTest::newRow("groups") << "groups";
+        QTest::newRow("devices") << "devices";
     }
 
-    void namesHaveALimit()
+    void namesAreChecked()
     {
         QFETCH(QString, list);
         const auto errorOf = [&](const QString& strName) {
             const QString strDevice = list == "groups" ? "" : R"(, "device": 1)";
             const QString strJson =
-                QString(
-                    R"({"devices": [{"id": 1, "name": "D"}], "%1": [{"id": 1, "name": "%2"%3}]})")
-                    .arg(list, strName, strDevice);
-            return ErrorOf([&] { Host::CSite(strJson.toUtf8(), "s.json"); });
+                list == "devices"
+                    ? QString(R"({"devices": [{"id": 1, "name": "%1"}]})").arg(strName)
+                    : QString(R"({"devices": [{"id": 1, "name": "D"}], )"
+                              R"("%1": [{"id": 1, "name": "%2"%3}]})")
+                          .arg(list, strName, strDevice);
+            const QString strError = ErrorOf([&] { Host::CSite(strJson.toUtf8(), "s.json"); });
+            return strError.section(": ", 2);
         };
         // Two units of a QString each, but one character.
         const char32_t map = U'\U0001F5FA';
@@ -139,8 +143,42 @@ private slots:
         for (int i = 0; i < Host::MaxNameLength; ++i)
             strLongest += QString::fromUcs4(&map, 1);
         QCOMPARE(errorOf(strLongest), QString());
-        QCOMPARE(errorOf(strLongest + 'n'),
-                 QString("s.json: %1[0].name: longer than 256 characters").arg(list));
+        QCOMPARE(errorOf(" Gate 2\u00a0"), QString());
+        QCOMPARE(errorOf(strLongest + 'n'), "longer than 256 characters");
+        QCOMPARE(errorOf(""), "empty or blank");
+        QCOMPARE(errorOf(" \u3000"), "empty or blank");
+        QCOMPARE(errorOf(R"(c\u0000X)"), R"(holds the control character \x00)");
+        QCOMPARE(errorOf(R"(Gate\t2)"), R"(holds the control character \x09)");
+        QCOMPARE(errorOf(R"(\u001f)"), R"(holds the control character \x1f)");
+        QCOMPARE(errorOf(R"(Gate\u007f)"), R"(holds the control character \x7f)");
+    }
+
+    /// What a message quotes of the input can neither steer a terminal nor fill it.
+    void quotedInputIsEscapedAndCut_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("quoted");
+        const QString strMap = QString::fromUcs4(U"\U0001F5FA");
+        const QString strLimit(Host::MaxQuotedLength, 'x');
+        QTest::newRow("plain") << "Gate 2"
+                               << "Gate 2";
+        QTest::newRow("controls") << QString("a\x1b[31m\t\x7f") + QChar(0) + QChar(0x9b) + 'z'
+                                  << R"(a\x1b[31m\x09\x7f\x00\x9bz)";
+        QTest::newRow("at the limit") << strLimit << strLimit;
+        QTest::newRow("over the limit") << strLimit + "yz" << strLimit + "...";
+        // A character that takes two units is counted once and never split.
+        QTest::newRow("wide characters") << strMap.repeated(Host::MaxQuotedLength + 1)
+                                         << strMap.repeated(Host::MaxQuotedLength) + "...";
+        QTest::newRow("escapes over the limit")
+            << QString(Host::MaxQuotedLength + 1, QChar(0x1b))
+            << QString(R"(\x1b)").repeated(Host::MaxQuotedLength) + "...";
+    }
+
+    void quotedInputIsEscapedAndCut()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, quoted);
+        QCOMPARE(Host::QuoteInput(input), quoted);
     }
 
     void aGroupKeepsItsOrderAndKnowsItsMembers_data()
