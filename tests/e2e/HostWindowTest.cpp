@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -131,6 +132,33 @@ private slots:
         QTest::keyClicks(pEdit, "raise camera 1");
         QTest::keyClick(pEdit, Qt::Key_Return);
         QCOMPARE(host.Find<QLabel>("m_pHintLabel")->text(), "raise: id: there is no camera 1");
+    }
+
+    void doorButtonFollowsTheAccessControllers_data()
+    {
+        QTest::addColumn<QByteArray>("site");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("with a controller") << Test::DefaultSite() << true;
+        QTest::newRow("without") << QByteArray(R"({"devices": [{"id": 1, "name": "Recorder"}]})")
+                                 << false;
+    }
+
+    void doorButtonFollowsTheAccessControllers()
+    {
+        QFETCH(QByteArray, site);
+        QFETCH(bool, shown);
+        Test::CHostFixture host(site);
+        const auto doorButtonShown = [&] {
+            return !host.Find<QToolButton>("m_pBtnAddDoorHotspot")->isHidden();
+        };
+        QCOMPARE(doorButtonShown(), shown);
+        host.Run("recreate-ui");
+        QCOMPARE(doorButtonShown(), shown);
+
+        host.Run("add device 9 Turnstiles type=access-controller");
+        QTRY_VERIFY(doorButtonShown());
+        host.Run("delete device 9 thread=true");
+        QTRY_COMPARE(doorButtonShown(), shown);
     }
 
     void scriptGoesOnUnderAModalDialog()
