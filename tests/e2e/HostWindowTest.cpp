@@ -120,13 +120,45 @@ private slots:
     void panelRaisesAlarmsAndFollowsTheSite()
     {
         Test::CHostFixture host;
+        auto* pTree = host.Find<QTreeView>("m_pElementTree");
+        const QAbstractItemModel& model = *pTree->model();
+        auto* pRaise = host.Find<QPushButton>("m_pRaiseAlarmBtn");
         const auto* pActivity = host.Find<QPlainTextEdit>("m_pActivityView");
-        QTest::mouseClick(host.Find<QPushButton>("m_pRaiseAlarmBtn"), Qt::LeftButton);
+        const auto current = [&] { return pTree->currentIndex().siblingAtColumn(1).data(); };
+        const auto click = [&](const QModelIndex& row) {
+            QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {},
+                              pTree->visualRect(row).center());
+        };
+        QTest::mouseClick(pRaise, Qt::LeftButton);
         QTRY_VERIFY(pActivity->toPlainText().contains("Gate: Motion detected"));
 
+        // The current row stays on its element or group, whatever else changes.
+        const QModelIndex office = model.index(0, 0);
+        click(model.index(2, 0, office));
+        QCOMPARE(current(), "camera 3");
         host.Run("delete camera 1 thread=true");
-        QTRY_COMPARE(host.Find<QTreeView>("m_pElementTree")->currentIndex().data().toString(),
-                     "Lobby");
+        QTRY_COMPARE(model.index(0, 0, model.index(0, 0)).data(), "Lobby");
+        QCOMPARE(current(), "camera 3");
+        click(model.index(1, 0));
+        host.Run("join camera 2 3");
+        QTRY_COMPARE(model.rowCount(model.index(2, 0)), 1);
+        QCOMPARE(current(), "group 2");
+
+        // When its element goes, nothing takes its place, and no button acts on another one.
+        click(model.index(1, 0, model.index(0, 0)));
+        QVERIFY(pRaise->isVisible() && pRaise->isEnabled());
+        host.Run("delete camera 3 thread=true");
+        QTRY_VERIFY(!pTree->currentIndex().isValid());
+        QVERIFY(pTree->selectionModel()->selectedIndexes().isEmpty());
+        QVERIFY(pRaise->isVisible() && !pRaise->isEnabled());
+        host.Run("join door 1 3");
+        QTRY_COMPARE(model.rowCount(model.index(2, 0)), 2);
+        QVERIFY(!pTree->currentIndex().isValid() && !pRaise->isEnabled());
+
+        click(model.index(0, 0, model.index(0, 0)));
+        QCOMPARE(current(), "camera 2");
+        QTest::mouseClick(pRaise, Qt::LeftButton);
+        QTRY_VERIFY(pActivity->toPlainText().contains("Lobby: Motion detected"));
 
         auto* pEdit = host.Find<QLineEdit>("m_pCommandEdit");
         QTest::keyClicks(pEdit, "raise camera 1");
