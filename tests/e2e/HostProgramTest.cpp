@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
@@ -48,6 +49,17 @@ void WriteFile(const QString& strPath, const QByteArray& text)
     QFile file(strPath);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+/// Whether process `iPid` has the file `strPath` open.
+bool HasOpen(qint64 iPid, const QString& strPath)
+{
+    const QDir handles(QString("/proc/%1/fd").arg(iPid));
+    const QStringList listHandles =
+        handles.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    return std::any_of(listHandles.begin(), listHandles.end(), [&](const QString& strHandle) {
+        return QFile::symLinkTarget(handles.filePath(strHandle)) == strPath;
+    });
 }
 
 } // namespace
@@ -238,6 +250,78 @@ private slots:
         host.write("quit\n");
         QVERIFY2(host.Finish() == 0, host.Errors());
         QVERIFY(!QFile::exists(folder.filePath("data/host.lock")));
+    }
+
+    /// What stands at the lock's name keeps its bytes, and so does whatever a link points to.
+    void refusesALockThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "pipe";
+    }
+
+    void refusesALockThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString strLock = folder.filePath("data/host.lock");
+        const QString strTarget = folder.filePath("target");
+        QVERIFY(QDir(folder.path()).mkdir("data"));
+        if (kind == "link")
+            WriteFile(strTarget, "keep\n");
+        if (kind == "link" || kind == "dangling")
+            QVERIFY(QFile::link(strTarget, strLock));
+        else if (kind == "folder")
+            QVERIFY(QDir(folder.path()).mkdir("data/host.lock"));
+        else
+            QVERIFY(::mkfifo(QFile::encodeName(strLock), 0600) == 0);
+
+        CHostProcess host(folder);
+        host.write("quit\n");
+        QCOMPARE(host.Finish(), 1);
+        QVERIFY2(host.Errors().contains("data/host.lock: not a regular file"), host.Errors());
+        QFile target(strTarget);
+        QCOMPARE(target.open(QIODevice::ReadOnly) ? target.readAll() : QByteArray("none"),
+                 kind == "link" ? "keep\n" : "none");
+        QVERIFY(QFileInfo(strLock).isSymLink() == (kind == "link" || kind == "dangling"));
+    }
+
+    /// Two hosts that start together: the winner takes the lock before it can write its pid.
+    void namesTheHolderWhileItStarts_data()
+    {
+        QTest::addColumn<bool>("written");
+        QTest::newRow("pid written late") << true;
+        QTest::newRow("pid not written") << false;
+    }
+
+    void namesTheHolderWhileItStarts()
+    {
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("data"));
+        const QString strLock = QDir(folder.path()).canonicalPath() + "/data/host.lock";
+        QFile lock(strLock);
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(::flock(lock.handle(), LOCK_EX | LOCK_NB) == 0);
+
+        CHostProcess host(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            HasOpen(host.processId(), strLock) || host.state() == QProcess::NotRunning, Patience);
+        QFile comm("/proc/self/comm");
+        QVERIFY(comm.open(QIODevice::ReadOnly));
+        const QByteArray name = comm.readAll().trimmed();
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+        if (written) {
+            lock.write(pid + '\n' + name + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+            lock.flush();
+        }
+        QCOMPARE(host.Finish(), 1);
+        const QByteArray refusal =
+            written ? "another host is using this data folder (process " + pid + ", " + name + ")"
+                    : QByteArray("another host is starting in this data folder");
+        QVERIFY2(host.Errors().contains(refusal), host.Errors());
     }
 
     void keepsItsFolderToItselfAndEndsOnASignal()
