@@ -51,9 +51,12 @@ void WriteFile(const QString& strPath, const QByteArray& text)
     file.write(text);
 }
 
-/// Whether process `iPid` has the file `strPath` open.
-bool HasOpen(qint64 iPid, const QString& strPath)
+/// Whether the host's process `iPid` has the file `strPath` open. Before it runs the host, the
+/// process is a copy of ours, with our files.
+bool HostHasOpen(qint64 iPid, const QString& strPath)
 {
+    if (!QFile::symLinkTarget(QString("/proc/%1/exe").arg(iPid)).endsWith("/cartolane-host"))
+        return false;
     const QDir handles(QString("/proc/%1/fd").arg(iPid));
     const QStringList listHandles =
         handles.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
@@ -307,8 +310,9 @@ private slots:
         QVERIFY(::flock(lock.handle(), LOCK_EX | LOCK_NB) == 0);
 
         CHostProcess host(folder);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            HasOpen(host.processId(), strLock) || host.state() == QProcess::NotRunning, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(HostHasOpen(host.processId(), strLock)
+                                     || host.state() == QProcess::NotRunning,
+                                 Patience);
         QFile comm("/proc/self/comm");
         QVERIFY(comm.open(QIODevice::ReadOnly));
         const QByteArray name = comm.readAll().trimmed();
