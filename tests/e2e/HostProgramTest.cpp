@@ -1,3 +1,5 @@
+#include "support/DatabaseFile.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -5,7 +7,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -223,6 +227,38 @@ private slots:
         QCOMPARE(host.Finish(), 1);
         QVERIFY2(host.Errors().contains(R"(standard input:2: unknown command "explode")"),
                  host.Errors());
+    }
+
+    /// A first start of the demo that dies while it stores the plans must not keep the next one
+    /// from storing them.
+    void seedsTheDemoAfterAKilledFirstStart()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("data/map"));
+        const QByteArray plan = QFile::encodeName(folder.filePath("data/map/office.png"));
+        QVERIFY(::mkfifo(plan, 0600) == 0);
+        // The host writes its second plan into this pipe, which holds little and is never read,
+        // and so stays in the middle of storing the first.
+        const int iPlan = ::open(plan, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const int iCapacity = ::fcntl(iPlan, F_SETPIPE_SZ, 1);
+        QVERIFY(iPlan >= 0 && iCapacity > 0);
+        CHostProcess first(folder);
+        int iWritten = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((::ioctl(iPlan, FIONREAD, &iWritten) == 0 && iWritten >= iCapacity)
+                                     || first.state() == QProcess::NotRunning,
+                                 Patience);
+        first.kill();
+        QCOMPARE(first.Finish(), -1);
+        ::close(iPlan);
+        QVERIFY(QFile::remove(plan));
+        const std::string strDatabase = folder.filePath("data/Emap").toStdString();
+        QCOMPARE(Test::QueryFile("SELECT COUNT(*) FROM Emap;", strDatabase), QStringList("0"));
+
+        CHostProcess second(folder);
+        second.write("quit\n");
+        QVERIFY2(second.Finish() == 0, second.Errors());
+        QCOMPARE(Test::QueryFile("SELECT COUNT(*) FROM Emap;", strDatabase), QStringList("4"));
+        QVERIFY(!QImage(folder.filePath("data/map/office.png")).isNull());
     }
 
     void takesOverALockThatNobodyHolds_data()

@@ -40,6 +40,19 @@ private slots:
         QTRY_COMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 3);
         host.Restart();
         QCOMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 3);
+
+        // An older host left no mark of the seeding; the maps tell.
+        host.Stop();
+        Test::ExecuteOnFile("PRAGMA user_version = 0;");
+        host.Restart();
+        QCOMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 3);
+
+        // The site's groups come back with the next run, but not the maps that the operator took.
+        for (const char* pGroup : {"1", "2", "4"})
+            host.Run(QString("delete group %1 thread=true").arg(pGroup));
+        QTRY_COMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 0);
+        host.Restart();
+        QCOMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 0);
     }
 
     void ownSiteStartsEmptyAndImports()
