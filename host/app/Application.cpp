@@ -2,6 +2,7 @@
 
 #include "Fundix/Journal.h"
 #include "Fundix/Log.h"
+#include "Strativa/PublicClientController.h"
 
 #include <QApplication>
 
@@ -59,6 +60,10 @@ QWidget* CApplication::GetPageWidget() const
 void CApplication::CreateUI()
 {
     m_plugin.CreateUI();
+    // A client tells a new page how many access controllers it has, as it does after each change,
+    // so that a site without one never shows the door button.
+    emit Strativa::ClientController()->SignalACSDataChanged(
+        m_session.Site().CountDevices(ovraclient::DeviceType::AccessController));
     if (const IAbstractWidget* pPage = m_plugin.GetPage())
         m_window.ShowPage(GetPageWidget(), pPage->GetComponentName(), pPage->GetNavigationIcon());
 }

@@ -8,9 +8,11 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Host {
@@ -21,30 +23,72 @@ constexpr char FileName[] = "host.lock";
 /// A host that removes the file as we open it makes us open the name again.
 constexpr int Attempts = 8;
 constexpr int HolderBytes = 256;
+/// A host writes its pid as soon as it holds the lock; this long we wait to name it.
+constexpr std::chrono::milliseconds HolderPatience(2000);
+constexpr std::chrono::milliseconds HolderPoll(10);
 
-/// "process PID, NAME" of the pid in the first line, as the holder wrote it, or empty.
+/// "process PID, NAME" of the pid in the first line, as the holder wrote it, or empty. A pid of
+/// this machine that no longer runs is what a file held before its new holder wrote its own.
 QString DescribeHolder(int iHandle)
 {
     char text[HolderBytes] = {};
     const ssize_t iRead = ::pread(iHandle, text, sizeof text - 1, 0);
+    const QList<QByteArray> listLines = QByteArray(text, iRead > 0 ? int(iRead) : 0).split('\n');
     bool bNumber = false;
-    const qint64 iPid =
-        QByteArray(text, iRead > 0 ? int(iRead) : 0).split('\n').value(0).toLongLong(&bNumber);
+    const qint64 iPid = listLines.value(0).toLongLong(&bNumber);
     if (!bNumber || iPid <= 0)
         return {};
-    QFile comm(QString("/proc/%1/comm").arg(iPid));
+    const QString strProcess = QString("/proc/%1").arg(iPid);
+    const bool bHere =
+        listLines.value(2).isEmpty() || listLines.value(2) == QSysInfo::machineHostName().toUtf8();
+    if (bHere && !QFile::exists(strProcess))
+        return {};
+    QFile comm(strProcess + "/comm");
     const QString strName =
         comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
     return strName.isEmpty() ? QString("process %1").arg(iPid)
                              : QString("process %1, %2").arg(iPid).arg(strName);
 }
 
+enum class Locking { Taken, Held, Failed };
+
+/// When another process holds the lock, `strHolder` names it, unless it has not yet written its
+/// pid.
+Locking TakeLock(int iHandle, QString& strHolder)
+{
+    const auto deadline = std::chrono::steady_clock::now() + HolderPatience;
+    for (;;) {
+        if (::flock(iHandle, LOCK_EX | LOCK_NB) == 0)
+            return Locking::Taken;
+        if (errno != EWOULDBLOCK)
+            return Locking::Failed;
+        strHolder = DescribeHolder(iHandle);
+        if (!strHolder.isEmpty() || std::chrono::steady_clock::now() >= deadline)
+            return Locking::Held;
+        std::this_thread::sleep_for(HolderPoll);
+    }
+}
+
+/// Whether `path` still names the opened file itself, and not a link to it.
 bool IsSameFile(int iHandle, const QByteArray& path)
 {
     struct stat opened = {};
     struct stat named = {};
-    return ::fstat(iHandle, &opened) == 0 && ::stat(path.constData(), &named) == 0
+    return ::fstat(iHandle, &opened) == 0 && ::lstat(path.constData(), &named) == 0
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool IsRegularFile(int iHandle)
+{
+    struct stat opened = {};
+    return ::fstat(iHandle, &opened) == 0 && S_ISREG(opened.st_mode);
+}
+
+/// Whether something that is not a plain file, a link included, stands at `path`.
+bool IsOther(const QByteArray& path)
+{
+    struct stat named = {};
+    return ::lstat(path.constData(), &named) == 0 && !S_ISREG(named.st_mode);
 }
 
 /// The layout of QLockFile, which older hosts used.
@@ -63,18 +107,31 @@ CDataFolderLock::CDataFolderLock(const QString& strFolder)
     : m_path(QFile::encodeName(QDir(strFolder).filePath(FileName)))
 {
     const QString strCannotWrite = strFolder + ": cannot write to the data folder";
+    // Nothing is ever written through a link or into a pipe or a device: the file would be
+    // another one's, or opening it could hang.
+    const QString strNotAFile = QFile::decodeName(m_path)
+                                + ": not a regular file, and a link is never followed; remove it "
+                                  "so that the host can lock the data folder";
     for (int i = 0; i < Attempts; ++i) {
-        const int iHandle = ::open(m_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const int iHandle = ::open(m_path.constData(),
+                                   O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (iHandle < 0)
-            throw CInputError(strCannotWrite);
-        if (::flock(iHandle, LOCK_EX | LOCK_NB) != 0) {
-            const bool bHeld = errno == EWOULDBLOCK;
-            const QString strHolder = bHeld ? DescribeHolder(iHandle) : QString();
+            throw CInputError(IsOther(m_path) ? strNotAFile : strCannotWrite);
+        if (!IsRegularFile(iHandle)) {
             ::close(iHandle);
-            if (!bHeld)
+            throw CInputError(strNotAFile);
+        }
+        QString strHolder;
+        const Locking enumLocking = TakeLock(iHandle, strHolder);
+        if (enumLocking != Locking::Taken) {
+            ::close(iHandle);
+            if (enumLocking == Locking::Failed)
                 throw CInputError(strCannotWrite);
-            throw CInputError(strFolder + ": another host is using this data folder"
-                              + (strHolder.isEmpty() ? QString() : " (" + strHolder + ")"));
+            throw CInputError(
+                strFolder
+                + (strHolder.isEmpty()
+                       ? QString(": another host is starting in this data folder")
+                       : ": another host is using this data folder (" + strHolder + ")"));
         }
         if (!IsSameFile(iHandle, m_path)) {
             ::close(iHandle);

@@ -10,7 +10,9 @@ namespace Host {
 class CDataFolderLock
 {
 public:
-    /// Throws `CInputError`, naming the host's process when a running one holds the folder.
+    /// Throws `CInputError`, naming the host's process when a running one holds the folder, or
+    /// saying that one is starting when it has not yet written its pid. A "host.lock" that is a
+    /// link, or anything but a regular file, is refused and left as it is.
     explicit CDataFolderLock(const QString& strFolder);
     ~CDataFolderLock();
     Q_DISABLE_COPY_MOVE(CDataFolderLock)

@@ -32,6 +32,9 @@ constexpr QPointF HotZoneCentre(46, 38);
 constexpr int HotZoneIcon = 201;
 /// The "White" that the element dialogs offer.
 constexpr QRgb LabelColor = qRgb(240, 240, 240);
+/// The map database's user version once the folder has had the demo's rows, stored in the
+/// transaction that adds them. Nothing else uses the user version of this file.
+constexpr int SeededVersion = 1;
 
 struct Icon
 {
@@ -117,6 +120,19 @@ void InsertMap(Tablyx::CSQLite3Conn& database, CSite& site, const CJsonNode& map
     }
 }
 
+int QueryNumber(Tablyx::CSQLite3Conn& database, const std::string& strQuery)
+{
+    Tablyx::CSQLite3Recordset records;
+    database.Execute(strQuery, records);
+    return records.IsEOF() ? 0 : records.GetInt(0);
+}
+
+bool HoldsMaps(Tablyx::CSQLite3Conn& database)
+{
+    return QueryNumber(database, "SELECT EXISTS (SELECT ID FROM Emap) OR EXISTS (SELECT ID FROM "
+                                 "HotSpot) OR EXISTS (SELECT ID FROM HotZone);");
+}
+
 } // namespace
 
 std::unique_ptr<CSite> LoadSite()
@@ -132,24 +148,34 @@ void SeedMaps(CSite& site)
 {
     const std::string strPath = Strativa::DBSchema::GetPath(Database);
     const QString strFile = QString::fromStdString(strPath);
-    if (QFile::exists(strFile))
-        return;
+    const bool bExisted = QFile::exists(strFile);
+    if (QString strError; !Strativa::DBSchema::Prepare(strError, Database)) {
+        // The plug-in's own check of the file tells the operator what is wrong with it.
+        if (bExisted)
+            return;
+        throw CInputError(strFile + ": cannot add the demo maps: " + strError);
+    }
 
     QFile maps(QString(Folder) + "maps.json");
     maps.open(QIODevice::ReadOnly);
     const CJsonNode root = CJsonNode::Parse(maps.readAll(), maps.fileName());
+    Tablyx::CSQLite3Conn database;
     try {
-        if (QString strError; !Strativa::DBSchema::Prepare(strError, Database))
-            throw CInputError(strError);
-        Tablyx::CSQLite3Conn database;
         database.Open(strPath, false);
+        // A first start that ended before the commit has left neither rows nor the mark. Once
+        // marked, a folder keeps what the operator made of it, even no map at all.
         database.Begin();
-        for (const CJsonNode& map : root["maps"].ToList())
-            InsertMap(database, site, map);
+        if (QueryNumber(database, "PRAGMA user_version;") != SeededVersion) {
+            // Older hosts seeded without the mark: rows are theirs or the operator's.
+            if (!HoldsMaps(database)) {
+                for (const CJsonNode& map : root["maps"].ToList())
+                    InsertMap(database, site, map);
+            }
+            database.Execute("PRAGMA user_version = " + std::to_string(SeededVersion) + ";");
+        }
         database.Commit();
     } catch (const std::runtime_error& error) {
-        // The file was made just now; without it the next start tries again.
-        QFile::remove(strFile);
+        database.Rollback();
         throw CInputError(strFile + ": cannot add the demo maps: " + error.what());
     }
 }

@@ -10,7 +10,8 @@ class CSite;
 namespace Host::Demo {
 
 std::unique_ptr<CSite> LoadSite();
-/// Puts the floor plans and their hotspots into a data folder that has no map database yet.
+/// Puts the floor plans and their hotspots into a data folder that has not had them yet, all in
+/// one transaction. A folder that has had them is left as the operator made it.
 void SeedMaps(CSite& site);
 
 } // namespace Host::Demo

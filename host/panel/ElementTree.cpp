@@ -3,6 +3,7 @@
 #include "host/panel/SiteTreeModel.h"
 #include "host/site/GroupManager.h"
 
+#include <unordered_set>
 #include <utility>
 
 namespace Host {
@@ -19,11 +20,35 @@ void CElementTree::Refresh(const CGroupManager& groups)
     if (std::exchange(m_iRevision, iRevision) == iRevision)
         return;
 
-    const CElement* pFormer = GetCurrentElement();
+    const QModelIndex former = currentIndex();
+    const CElement* pElement = m_pModel->GetElement(former);
+    const CGroup* pGroup = m_pModel->GetGroup(former);
+    const CGroup* pElementGroup = m_pModel->GetGroup(former.parent());
+    m_bOffered = m_bOffered || former.isValid();
+    // A reset folds every group.
+    std::unordered_set<const CGroup*> setExpanded;
+    for (int i = 0; i < m_pModel->rowCount(); ++i) {
+        if (isExpanded(m_pModel->index(i, 0)))
+            setExpanded.insert(m_pModel->GetGroup(m_pModel->index(i, 0)));
+    }
     // Said before the rows go, so that nobody acts on an element that has left the tree.
     selectionModel()->clear();
     m_pModel->Reset(groups, palette().brush(QPalette::Disabled, QPalette::Text));
-    setCurrentIndex(m_pModel->FindElement(pFormer));
+    for (int i = 0; i < m_pModel->rowCount(); ++i) {
+        if (setExpanded.count(m_pModel->GetGroup(m_pModel->index(i, 0))))
+            expand(m_pModel->index(i, 0));
+    }
+
+    QModelIndex current;
+    if (pElement)
+        current = m_pModel->FindElement(pElement, pElementGroup);
+    else if (pGroup)
+        current = m_pModel->FindGroup(pGroup);
+    else if (!m_bOffered)
+        current = m_pModel->FindFirstElement();
+    m_bOffered = m_bOffered || current.isValid();
+    // Also when it is invalid: the view would otherwise make the first row current on focus.
+    setCurrentIndex(current);
 }
 
 const CElement* CElementTree::GetCurrentElement() const

@@ -8,7 +8,9 @@ class CElement;
 class CGroupManager;
 class CSiteTreeModel;
 
-/// The site's groups with their elements, one of which is always current while there is any.
+/// The site's groups with their elements. The first element is current once the tree lists one;
+/// after that the current row is the operator's: it follows its element or group through changes,
+/// and when that leaves the site, nothing is current until the operator picks a row.
 class CElementTree : public QTreeView
 {
     Q_OBJECT
@@ -16,13 +18,15 @@ class CElementTree : public QTreeView
 public:
     explicit CElementTree(QWidget* pParent = nullptr);
 
-    /// Lists the groups anew if they have changed, keeping the current element.
+    /// Lists the groups anew if they have changed.
     void Refresh(const CGroupManager& groups);
     /// Null when a group is current, or nothing.
     const CElement* GetCurrentElement() const;
 
 private:
     int m_iRevision = -1;
+    /// Whether a row has been current: the first element is made current only before that.
+    bool m_bOffered = false;
     CSiteTreeModel* m_pModel;
 };
 

@@ -60,6 +60,8 @@ CSitePanel::CSitePanel(CSite& site, CCommandTable& commands, QWidget* pParent)
 
     for (const Shortcut& shortcut : Shortcuts()) {
         m_listButtons << new QPushButton(tr(shortcut.pText), this);
+        // Laid out when an element that it fits becomes current.
+        m_listButtons.last()->hide();
         connect(m_listButtons.last(), &QPushButton::clicked, this,
                 [this, &shortcut] { RunOnCurrentElement(shortcut.pPattern); });
     }
@@ -107,11 +109,16 @@ void CSitePanel::OnRefresh()
 void CSitePanel::OnCurrentElementChanged()
 {
     const CElement* pElement = m_pUi->m_pElementTree->GetCurrentElement();
+    // Without an element the buttons stay where they are, so that the panel keeps its shape, but
+    // they take no click until the operator picks one.
+    for (QPushButton* pButton : qAsConst(m_listButtons))
+        pButton->setEnabled(pElement != nullptr);
+    if (!pElement)
+        return;
     int iShown = 0;
     for (int i = 0; i < m_listButtons.size(); ++i) {
         const std::vector<ElementKind>& vcKinds = Shortcuts()[i].vcKinds;
-        const bool bFits =
-            pElement && std::count(vcKinds.begin(), vcKinds.end(), pElement->GetKind());
+        const bool bFits = std::count(vcKinds.begin(), vcKinds.end(), pElement->GetKind());
         m_pUi->m_pButtonLayout->removeWidget(m_listButtons[i]);
         m_listButtons[i]->setVisible(bFits);
         if (bFits) {

@@ -60,17 +60,44 @@ const CElement* CSiteTreeModel::GetElement(const QModelIndex& index) const
     return m_vcElements[m_vcGroups[index.internalId() - 1].iFirst + index.row()];
 }
 
-QModelIndex CSiteTreeModel::FindElement(const CElement* pElement) const
+const CGroup* CSiteTreeModel::GetGroup(const QModelIndex& index) const
+{
+    const GroupRow* pRow = GroupOf(index);
+    return pRow ? pRow->pGroup : nullptr;
+}
+
+QModelIndex CSiteTreeModel::FindElement(const CElement* pElement, const CGroup* pGroup) const
 {
     QModelIndex found;
     for (std::size_t iGroup = 0; iGroup < m_vcGroups.size(); ++iGroup) {
         const GroupRow& group = m_vcGroups[iGroup];
         for (int i = 0; i < group.iCount; ++i) {
-            if (!found.isValid() || m_vcElements[group.iFirst + i] == pElement)
-                found = createIndex(i, NameColumn, iGroup + 1);
+            if (m_vcElements[group.iFirst + i] != pElement)
+                continue;
+            found = createIndex(i, NameColumn, iGroup + 1);
+            if (group.pGroup == pGroup)
+                return found;
         }
     }
     return found;
+}
+
+QModelIndex CSiteTreeModel::FindGroup(const CGroup* pGroup) const
+{
+    for (std::size_t iGroup = 0; iGroup < m_vcGroups.size(); ++iGroup) {
+        if (m_vcGroups[iGroup].pGroup == pGroup)
+            return createIndex(static_cast<int>(iGroup), NameColumn, GroupRowID);
+    }
+    return {};
+}
+
+QModelIndex CSiteTreeModel::FindFirstElement() const
+{
+    for (std::size_t iGroup = 0; iGroup < m_vcGroups.size(); ++iGroup) {
+        if (m_vcGroups[iGroup].iCount > 0)
+            return createIndex(0, NameColumn, iGroup + 1);
+    }
+    return {};
 }
 
 QModelIndex CSiteTreeModel::index(int iRow, int iColumn, const QModelIndex& parent) const

@@ -24,9 +24,14 @@ public:
     void Reset(const CGroupManager& groups, const QBrush& idBrush);
     /// Null for a group's row.
     const CElement* GetElement(const QModelIndex& index) const;
-    /// The last row of `pElement`, or else the first row of any element; invalid when there is
-    /// none.
-    QModelIndex FindElement(const CElement* pElement) const;
+    /// Null for an element's row.
+    const CGroup* GetGroup(const QModelIndex& index) const;
+    /// The row of `pElement` under `pGroup`, or else its last row; invalid when it is not listed.
+    QModelIndex FindElement(const CElement* pElement, const CGroup* pGroup) const;
+    /// Invalid when `pGroup` is not listed.
+    QModelIndex FindGroup(const CGroup* pGroup) const;
+    /// The row of the first element of any group; invalid when there is none.
+    QModelIndex FindFirstElement() const;
 
     QModelIndex index(int iRow, int iColumn, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

@@ -1,3 +1,5 @@
+#include "support/DatabaseFile.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -6,7 +8,10 @@
 #include <algorithm>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +65,20 @@ void WriteFile(const QString& strPath, const QByteArray& text)
     QFile file(strPath);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+/// Whether the host's process `iPid` has the file `strPath` open. Before it runs the host, the
+/// process is a copy of ours, with our files.
+bool HostHasOpen(qint64 iPid, const QString& strPath)
+{
+    if (!QFile::symLinkTarget(QString("/proc/%1/exe").arg(iPid)).endsWith("/cartolane-host"))
+        return false;
+    const QDir handles(QString("/proc/%1/fd").arg(iPid));
+    const QStringList listHandles =
+        handles.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    return std::any_of(listHandles.begin(), listHandles.end(), [&](const QString& strHandle) {
+        return QFile::symLinkTarget(handles.filePath(strHandle)) == strPath;
+    });
 }
 
 } // namespace
@@ -309,6 +328,38 @@ private slots:
                  host.Errors());
     }
 
+    /// A first start of the demo that dies while it stores the plans must not keep the next one
+    /// from storing them.
+    void seedsTheDemoAfterAKilledFirstStart()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("data/map"));
+        const QByteArray plan = QFile::encodeName(folder.filePath("data/map/office.png"));
+        QVERIFY(::mkfifo(plan, 0600) == 0);
+        // The host writes its second plan into this pipe, which holds little and is never read,
+        // and so stays in the middle of storing the first.
+        const int iPlan = ::open(plan, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const int iCapacity = ::fcntl(iPlan, F_SETPIPE_SZ, 1);
+        QVERIFY(iPlan >= 0 && iCapacity > 0);
+        CHostProcess first(folder);
+        int iWritten = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((::ioctl(iPlan, FIONREAD, &iWritten) == 0 && iWritten >= iCapacity)
+                                     || first.state() == QProcess::NotRunning,
+                                 Patience);
+        first.kill();
+        QCOMPARE(first.Finish(), -1);
+        ::close(iPlan);
+        QVERIFY(QFile::remove(plan));
+        const std::string strDatabase = folder.filePath("data/Emap").toStdString();
+        QCOMPARE(Test::QueryFile("SELECT COUNT(*) FROM Emap;", strDatabase), QStringList("0"));
+
+        CHostProcess second(folder);
+        second.write("quit\n");
+        QVERIFY2(second.Finish() == 0, second.Errors());
+        QCOMPARE(Test::QueryFile("SELECT COUNT(*) FROM Emap;", strDatabase), QStringList("4"));
+        QVERIFY(!QImage(folder.filePath("data/map/office.png")).isNull());
+    }
+
     void takesOverALockThatNobodyHolds_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -337,6 +388,79 @@ private slots:
         host.write("quit\n");
         QVERIFY2(host.Finish() == 0, host.Errors());
         QVERIFY(!QFile::exists(folder.filePath("data/host.lock")));
+    }
+
+    /// What stands at the lock's name keeps its bytes, and so does whatever a link points to.
+    void refusesALockThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "pipe";
+    }
+
+    void refusesALockThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString strLock = folder.filePath("data/host.lock");
+        const QString strTarget = folder.filePath("target");
+        QVERIFY(QDir(folder.path()).mkdir("data"));
+        if (kind == "link")
+            WriteFile(strTarget, "keep\n");
+        if (kind == "link" || kind == "dangling")
+            QVERIFY(QFile::link(strTarget, strLock));
+        else if (kind == "folder")
+            QVERIFY(QDir(folder.path()).mkdir("data/host.lock"));
+        else
+            QVERIFY(::mkfifo(QFile::encodeName(strLock), 0600) == 0);
+
+        CHostProcess host(folder);
+        host.write("quit\n");
+        QCOMPARE(host.Finish(), 1);
+        QVERIFY2(host.Errors().contains("data/host.lock: not a regular file"), host.Errors());
+        QFile target(strTarget);
+        QCOMPARE(target.open(QIODevice::ReadOnly) ? target.readAll() : QByteArray("none"),
+                 kind == "link" ? "keep\n" : "none");
+        QVERIFY(QFileInfo(strLock).isSymLink() == (kind == "link" || kind == "dangling"));
+    }
+
+    /// Two hosts that start together: the winner takes the lock before it can write its pid.
+    void namesTheHolderWhileItStarts_data()
+    {
+        QTest::addColumn<bool>("written");
+        QTest::newRow("pid written late") << true;
+        QTest::newRow("pid not written") << false;
+    }
+
+    void namesTheHolderWhileItStarts()
+    {
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("data"));
+        const QString strLock = QDir(folder.path()).canonicalPath() + "/data/host.lock";
+        QFile lock(strLock);
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(::flock(lock.handle(), LOCK_EX | LOCK_NB) == 0);
+
+        CHostProcess host(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(HostHasOpen(host.processId(), strLock)
+                                     || host.state() == QProcess::NotRunning,
+                                 Patience);
+        QFile comm("/proc/self/comm");
+        QVERIFY(comm.open(QIODevice::ReadOnly));
+        const QByteArray name = comm.readAll().trimmed();
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+        if (written) {
+            lock.write(pid + '\n' + name + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+            lock.flush();
+        }
+        QCOMPARE(host.Finish(), 1);
+        const QByteArray refusal =
+            written ? "another host is using this data folder (process " + pid + ", " + name + ")"
+                    : QByteArray("another host is starting in this data folder");
+        QVERIFY2(host.Errors().contains(refusal), host.Errors());
     }
 
     void keepsItsFolderToItselfAndEndsOnASignal()

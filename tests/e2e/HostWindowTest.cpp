@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -39,6 +40,19 @@ private slots:
         QTRY_COMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 3);
         host.Restart();
         QCOMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 3);
+
+        // An older host left no mark of the seeding; the maps tell.
+        host.Stop();
+        Test::ExecuteOnFile("PRAGMA user_version = 0;");
+        host.Restart();
+        QCOMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 3);
+
+        // The site's groups come back with the next run, but not the maps that the operator took.
+        for (const char* pGroup : {"1", "2", "4"})
+            host.Run(QString("delete group %1 thread=true").arg(pGroup));
+        QTRY_COMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 0);
+        host.Restart();
+        QCOMPARE(QueryNumber("SELECT COUNT(*) FROM Emap;"), 0);
     }
 
     void ownSiteStartsEmptyAndImports()
@@ -119,18 +133,77 @@ private slots:
     void panelRaisesAlarmsAndFollowsTheSite()
     {
         Test::CHostFixture host;
+        auto* pTree = host.Find<QTreeView>("m_pElementTree");
+        const QAbstractItemModel& model = *pTree->model();
+        auto* pRaise = host.Find<QPushButton>("m_pRaiseAlarmBtn");
         const auto* pActivity = host.Find<QPlainTextEdit>("m_pActivityView");
-        QTest::mouseClick(host.Find<QPushButton>("m_pRaiseAlarmBtn"), Qt::LeftButton);
+        const auto current = [&] { return pTree->currentIndex().siblingAtColumn(1).data(); };
+        const auto click = [&](const QModelIndex& row) {
+            QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {},
+                              pTree->visualRect(row).center());
+        };
+        QTest::mouseClick(pRaise, Qt::LeftButton);
         QTRY_VERIFY(pActivity->toPlainText().contains("Gate: Motion detected"));
 
+        // The current row stays on its element or group, whatever else changes.
+        const QModelIndex office = model.index(0, 0);
+        click(model.index(2, 0, office));
+        QCOMPARE(current(), "camera 3");
         host.Run("delete camera 1 thread=true");
-        QTRY_COMPARE(host.Find<QTreeView>("m_pElementTree")->currentIndex().data().toString(),
-                     "Lobby");
+        QTRY_COMPARE(model.index(0, 0, model.index(0, 0)).data(), "Lobby");
+        QCOMPARE(current(), "camera 3");
+        click(model.index(1, 0));
+        host.Run("join camera 2 3");
+        QTRY_COMPARE(model.rowCount(model.index(2, 0)), 1);
+        QCOMPARE(current(), "group 2");
+
+        // When its element goes, nothing takes its place, and no button acts on another one.
+        click(model.index(1, 0, model.index(0, 0)));
+        QVERIFY(pRaise->isVisible() && pRaise->isEnabled());
+        host.Run("delete camera 3 thread=true");
+        QTRY_VERIFY(!pTree->currentIndex().isValid());
+        QVERIFY(pTree->selectionModel()->selectedIndexes().isEmpty());
+        QVERIFY(pRaise->isVisible() && !pRaise->isEnabled());
+        host.Run("join door 1 3");
+        QTRY_COMPARE(model.rowCount(model.index(2, 0)), 2);
+        QVERIFY(!pTree->currentIndex().isValid() && !pRaise->isEnabled());
+
+        click(model.index(0, 0, model.index(0, 0)));
+        QCOMPARE(current(), "camera 2");
+        QTest::mouseClick(pRaise, Qt::LeftButton);
+        QTRY_VERIFY(pActivity->toPlainText().contains("Lobby: Motion detected"));
 
         auto* pEdit = host.Find<QLineEdit>("m_pCommandEdit");
         QTest::keyClicks(pEdit, "raise camera 1");
         QTest::keyClick(pEdit, Qt::Key_Return);
         QCOMPARE(host.Find<QLabel>("m_pHintLabel")->text(), "raise: id: there is no camera 1");
+    }
+
+    void doorButtonFollowsTheAccessControllers_data()
+    {
+        QTest::addColumn<QByteArray>("site");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("with a controller") << Test::DefaultSite() << true;
+        QTest::newRow("without") << QByteArray(R"({"devices": [{"id": 1, "name": "Recorder"}]})")
+                                 << false;
+    }
+
+    void doorButtonFollowsTheAccessControllers()
+    {
+        QFETCH(QByteArray, site);
+        QFETCH(bool, shown);
+        Test::CHostFixture host(site);
+        const auto doorButtonShown = [&] {
+            return !host.Find<QToolButton>("m_pBtnAddDoorHotspot")->isHidden();
+        };
+        QCOMPARE(doorButtonShown(), shown);
+        host.Run("recreate-ui");
+        QCOMPARE(doorButtonShown(), shown);
+
+        host.Run("add device 9 Turnstiles type=access-controller");
+        QTRY_VERIFY(doorButtonShown());
+        host.Run("delete device 9 thread=true");
+        QTRY_COMPARE(doorButtonShown(), shown);
     }
 
     void scriptGoesOnUnderAModalDialog()
