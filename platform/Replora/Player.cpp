@@ -73,18 +73,17 @@ void CPlayer::Run()
     }
 }
 
-/// Only a cloud camera's key can be entered while its playback waits.
+/// Only a missing key of a cloud camera can be entered while its playback waits. A stored key that
+/// does not fit is the camera's settings' affair: the controller asks the device about it, and the
+/// playback ends.
 bool CPlayer::WaitForKey()
 {
     const KeyState enumState = m_setup.pMedia->GetKeyState();
     if (enumState == KeyState::Readable)
         return true;
-    m_link.Tell([&](IPlayerSink& sink) {
-        const bool bAskAgain = m_setup.bCloud && enumState == KeyState::Wrong;
-        sink.OnPlayerEvent(bAskAgain ? PlaybackCode::CloudKeyNeeded
-                                     : PlaybackCode::StreamEncrypted);
-    });
-    while (m_setup.bCloud && m_link.Sleep(PollInterval)) {
+    m_link.Tell([](IPlayerSink& sink) { sink.OnPlayerEvent(PlaybackCode::StreamEncrypted); });
+    const bool bAsked = m_setup.bCloud && enumState == KeyState::Missing;
+    while (bAsked && m_link.Sleep(PollInterval)) {
         if (m_setup.pMedia->GetKeyState() == KeyState::Readable)
             return true;
     }

@@ -1,6 +1,7 @@
 #include "e2e/HostFixture.h"
 #include "host/site/Camera.h"
 #include "host/site/Site.h"
+#include "ovraclient/OperationLog.h"
 #include "support/MapPageDriver.h"
 #include "support/RunningVideo.h"
 
@@ -111,6 +112,29 @@ private slots:
         demo.host.Run("end camera 3");
         demo.Page().DoubleClickItem("Yard");
         QCOMPARE(Video::Running(), "3");
+    }
+
+    /// The device rejects the stored key of "Access lobby": the operator is told so, once, and
+    /// not asked for a key.
+    void aWrongKeyOfACloudCameraIsToldAtItsAlarm()
+    {
+        Demo demo;
+        dynamic_cast<ovraclient::ISkylumeCamera&>(
+            *demo.host.App().Session().Site().Groups().Find<Host::CCamera>(14))
+            .SetStreamKey("old", false);
+        demo.host.Run("raise camera 14");
+        demo.Page().ClickRow("Server room");
+        QTRY_VERIFY(demo.Page().Item("Access lobby"));
+        demo.Page().DoubleClickItem("Access lobby");
+        QVERIFY(demo.Dialog(PreviewDialog));
+        const QWidget* pKeyPrompt = demo.Dialog(PreviewDialog)->findChild<QWidget*>("m_pBtnOK");
+        VIDEO_VERIFY(!Journal::Messages().isEmpty() || pKeyPrompt->isVisible());
+        VIDEO_VERIFY(Journal::LogTypes().contains(ovraclient::LogType::PlaybackStopped));
+        QCOMPARE(Journal::Messages(),
+                 QStringList{"Access lobby Invalid encryption key. Go to camera interface to "
+                             "modify encryption key and restart playback."});
+        QVERIFY(!pKeyPrompt->isVisible());
+        QCOMPARE(Video::Running(), "");
     }
 
     void anAlarmPlaysBackItsDevicesOwnPast_data()

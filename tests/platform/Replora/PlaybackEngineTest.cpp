@@ -191,6 +191,30 @@ private slots:
         VIDEO_COMPARE(rig.heard.Codes(), "1 27 2 26");
         QCOMPARE(rig.playback.GetCurrentFileType(), FileKind::Skylume);
     }
+
+    void endsAtAKeyThatCannotBeEntered_data()
+    {
+        QTest::addColumn<QJsonObject>("camera");
+        const QJsonObject noKey{{"encryptionKey", "${TEST_STREAM_KEY}"}};
+        QJsonObject wrongKey = noKey;
+        wrongKey["streamKey"] = "${TEST_PASSWORD}";
+        QJsonObject cloudWrongKey = wrongKey;
+        cloudWrongKey["kind"] = "cloud";
+        QTest::newRow("network, no key") << noKey;
+        QTest::newRow("network, wrong key") << wrongKey;
+        QTest::newRow("cloud, wrong key") << cloudWrongKey;
+    }
+
+    /// Only a missing key of a cloud camera is waited for; the device is asked about a stored one.
+    void endsAtAKeyThatCannotBeEntered()
+    {
+        QFETCH(QJsonObject, camera);
+        PlaybackRig rig(camera);
+        const std::time_t tNow = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(rig.Find(tNow - 600, tNow) && rig.Start());
+        VIDEO_COMPARE(rig.heard.Codes(), "1 27 5");
+        QVERIFY(!rig.playback.IsAbortToPlayback() && !rig.playback.IsPlaybacking());
+    }
 };
 
 QTEST_MAIN(PlaybackEngineTest)
