@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMenu>
 #include <QTreeView>
 #include <QtTest>
 
@@ -38,6 +39,21 @@ struct Demo
 
     CHostFixture host{""};
 };
+
+/// The items of the dialog's playback menu that the operator can choose.
+QStringList PlaybackOffers(const QDialog& dialog)
+{
+    QStringList listOffered;
+    for (const QMenu* pMenu : dialog.findChildren<QMenu*>()) {
+        if (!pMenu->inherits("OvraPlayWindow::CPlaybackMenuManager"))
+            continue;
+        for (const QAction* pAction : pMenu->actions()) {
+            if (!pAction->isSeparator() && pAction->isVisible() && pAction->isEnabled())
+                listOffered << pAction->text();
+        }
+    }
+    return listOffered;
+}
 
 qint64 PlaybackStart()
 {
@@ -112,6 +128,26 @@ private slots:
         demo.host.Run("end camera 3");
         demo.Page().DoubleClickItem("Yard");
         QCOMPARE(Video::Running(), "3");
+    }
+
+    /// A playback that its engine reports failed has ended, and its window offers to play again.
+    void aFailedAlarmPlaybackIsLeftStopped()
+    {
+        Demo demo;
+        demo.host.Run("raise camera 1");
+        demo.Page().DoubleClickItem("Main gate");
+        QVERIFY(demo.ShowsVideo(PreviewDialog));
+        const QStringList listPlaying = PlaybackOffers(*demo.Dialog(PreviewDialog));
+        for (const char* pItem : {"Pause", "Stop", "Snapshot"})
+            QVERIFY2(listPlaying.contains(pItem), pItem);
+
+        demo.host.Run("notify 1 playback 7 module=1 error=23");
+        VIDEO_VERIFY(Journal::LogTypes().contains(ovraclient::LogType::PlaybackStopped));
+        QCOMPARE(Video::Running(), "");
+        QCOMPARE(Journal::Messages(),
+                 QStringList{"Main gate Playback failed! The device does not support this."});
+        QCOMPARE(PlaybackOffers(*demo.Dialog(PreviewDialog)),
+                 (QStringList{"Sequence Play", "Preview"}));
     }
 
     /// The device rejects the stored key of "Access lobby": the operator is told so, once, and
