@@ -17,6 +17,12 @@ namespace MediaCode = Sonavi::MediaCode;
 
 namespace {
 
+bool IsEnd(PlaybackCode enumCode)
+{
+    return enumCode == PlaybackCode::Stopped || enumCode == PlaybackCode::Finished
+           || enumCode == PlaybackCode::Failed;
+}
+
 bool HasRecordsFrom(const std::vector<Recording>& vcRecords, std::time_t tTime, bool bReverse)
 {
     return bReverse ? tTime > vcRecords.front().tBegin : tTime < vcRecords.back().tEnd;
@@ -162,8 +168,16 @@ void CBasePlayback::OnPlayerEnded(PlaybackCode enumCode, int iErrorModule, int i
 
 void CBasePlayback::OnMediaEvent(const Sonavi::MediaEvent& event)
 {
-    if (event.enumEngine == Sonavi::MediaEvent::Engine::Playback && m_enumState != State::Idle)
-        Notify(PlaybackCode(event.iCode), event.iErrorModule, event.iErrorCode);
+    if (event.enumEngine != Sonavi::MediaEvent::Engine::Playback || m_enumState == State::Idle)
+        return;
+    const auto enumCode = PlaybackCode(event.iCode);
+    if (!IsEnd(enumCode))
+        return Notify(enumCode, event.iErrorModule, event.iErrorCode);
+    // An engine that tells of its end has ended. The player winds up and reports it, so that no
+    // picture of it comes after the news. The control stays while this observer is registered.
+    m_pControl->WithOrders([&](PlayerOrders& orders) {
+        orders.end = PlayerEnd{enumCode, event.iErrorModule, event.iErrorCode};
+    });
 }
 
 void CBasePlayback::End(PlaybackCode enumCode, int iErrorModule, int iErrorCode)

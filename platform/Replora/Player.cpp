@@ -35,12 +35,14 @@ CPlayer::CPlayer(JobLink<IPlayerSink>& link, const PlayerSetup& setup)
 void CPlayer::Run()
 {
     if (!WaitForKey())
-        return End(PlaybackCode::Stopped);
+        return End(GetOrderedEnd().value_or(PlayerEnd{}));
 
     while (!m_link.IsStopped()) {
         if (!m_setup.pMedia->IsOnline())
             return End(PlaybackCode::Failed, MediaCode::Unreachable);
         TakeOrders();
+        if (m_orders.end)
+            return End(*m_orders.end);
         int iSpeed = m_orders.iSpeed;
         if (!ApplySmartPlay(iSpeed))
             return End(PlaybackCode::Finished);
@@ -73,22 +75,28 @@ void CPlayer::Run()
     }
 }
 
-/// Only a cloud camera's key can be entered while its playback waits.
+/// Only a missing key of a cloud camera can be entered while its playback waits. A stored key that
+/// does not fit is the camera's settings' affair: the controller asks the device about it, and the
+/// playback ends.
 bool CPlayer::WaitForKey()
 {
     const KeyState enumState = m_setup.pMedia->GetKeyState();
     if (enumState == KeyState::Readable)
         return true;
-    m_link.Tell([&](IPlayerSink& sink) {
-        const bool bAskAgain = m_setup.bCloud && enumState == KeyState::Wrong;
-        sink.OnPlayerEvent(bAskAgain ? PlaybackCode::CloudKeyNeeded
-                                     : PlaybackCode::StreamEncrypted);
-    });
-    while (m_setup.bCloud && m_link.Sleep(PollInterval)) {
+    m_link.Tell([](IPlayerSink& sink) { sink.OnPlayerEvent(PlaybackCode::StreamEncrypted); });
+    const bool bAsked = m_setup.bCloud && enumState == KeyState::Missing;
+    while (bAsked && !GetOrderedEnd() && m_link.Sleep(PollInterval)) {
         if (m_setup.pMedia->GetKeyState() == KeyState::Readable)
             return true;
     }
     return false;
+}
+
+std::optional<PlayerEnd> CPlayer::GetOrderedEnd() const
+{
+    std::optional<PlayerEnd> end;
+    m_setup.pControl->WithOrders([&](const PlayerOrders& orders) { end = orders.end; });
+    return end;
 }
 
 void CPlayer::TakeOrders()
@@ -203,8 +211,14 @@ void CPlayer::SetPosition(Millis position)
 
 void CPlayer::End(PlaybackCode enumCode, int iError)
 {
-    m_link.Tell(
-        [&](IPlayerSink& sink) { sink.OnPlayerEnded(enumCode, iError ? MediaModule : 0, iError); });
+    End({enumCode, iError ? MediaModule : 0, iError});
+}
+
+void CPlayer::End(const PlayerEnd& end)
+{
+    m_link.Tell([&](IPlayerSink& sink) {
+        sink.OnPlayerEnded(end.enumCode, end.iErrorModule, end.iErrorCode);
+    });
 }
 
 } // namespace Replora

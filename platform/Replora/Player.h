@@ -31,6 +31,7 @@ public:
 
 private:
     bool WaitForKey();
+    std::optional<PlayerEnd> GetOrderedEnd() const;
     void TakeOrders();
     void Seek(Sonavi::Millis time);
     /// False when there is nothing of interest left.
@@ -43,6 +44,7 @@ private:
     void Present(Sonavi::Frame frame);
     void SetPosition(Sonavi::Millis position);
     void End(PlaybackCode enumCode, int iError = 0);
+    void End(const PlayerEnd& end);
 
     Sonavi::JobLink<IPlayerSink>& m_link;
     const PlayerSetup& m_setup;

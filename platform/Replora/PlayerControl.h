@@ -23,6 +23,14 @@ struct SmartPlay
     int iSpeed = Speed::Fastest;
 };
 
+/// How a playback ended, as its engine reports it.
+struct PlayerEnd
+{
+    PlaybackCode enumCode = PlaybackCode::Stopped;
+    int iErrorModule = 0;
+    int iErrorCode = 0;
+};
+
 /// What the engine wants of its player.
 struct PlayerOrders
 {
@@ -33,6 +41,8 @@ struct PlayerOrders
     int iSteps = 0;
     std::optional<Sonavi::Millis> seek;
     SmartPlay smartPlay;
+    /// The camera has ended the playback, as a failing device does: the player winds up with it.
+    std::optional<PlayerEnd> end;
 };
 
 /// What an engine and the thread that plays for it share.

@@ -1,11 +1,13 @@
 #include "e2e/HostFixture.h"
 #include "host/site/Camera.h"
 #include "host/site/Site.h"
+#include "ovraclient/OperationLog.h"
 #include "support/MapPageDriver.h"
 #include "support/RunningVideo.h"
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMenu>
 #include <QTreeView>
 #include <QtTest>
 
@@ -37,6 +39,21 @@ struct Demo
 
     CHostFixture host{""};
 };
+
+/// The items of the dialog's playback menu that the operator can choose.
+QStringList PlaybackOffers(const QDialog& dialog)
+{
+    QStringList listOffered;
+    for (const QMenu* pMenu : dialog.findChildren<QMenu*>()) {
+        if (!pMenu->inherits("OvraPlayWindow::CPlaybackMenuManager"))
+            continue;
+        for (const QAction* pAction : pMenu->actions()) {
+            if (!pAction->isSeparator() && pAction->isVisible() && pAction->isEnabled())
+                listOffered << pAction->text();
+        }
+    }
+    return listOffered;
+}
 
 qint64 PlaybackStart()
 {
@@ -111,6 +128,49 @@ private slots:
         demo.host.Run("end camera 3");
         demo.Page().DoubleClickItem("Yard");
         QCOMPARE(Video::Running(), "3");
+    }
+
+    /// A playback that its engine reports failed has ended, and its window offers to play again.
+    void aFailedAlarmPlaybackIsLeftStopped()
+    {
+        Demo demo;
+        demo.host.Run("raise camera 1");
+        demo.Page().DoubleClickItem("Main gate");
+        QVERIFY(demo.ShowsVideo(PreviewDialog));
+        const QStringList listPlaying = PlaybackOffers(*demo.Dialog(PreviewDialog));
+        for (const char* pItem : {"Pause", "Stop", "Snapshot"})
+            QVERIFY2(listPlaying.contains(pItem), pItem);
+
+        demo.host.Run("notify 1 playback 7 module=1 error=23");
+        VIDEO_VERIFY(Journal::LogTypes().contains(ovraclient::LogType::PlaybackStopped));
+        QCOMPARE(Video::Running(), "");
+        QCOMPARE(Journal::Messages(),
+                 QStringList{"Main gate Playback failed! The device does not support this."});
+        QCOMPARE(PlaybackOffers(*demo.Dialog(PreviewDialog)),
+                 (QStringList{"Sequence Play", "Preview"}));
+    }
+
+    /// The device rejects the stored key of "Access lobby": the operator is told so, once, and
+    /// not asked for a key.
+    void aWrongKeyOfACloudCameraIsToldAtItsAlarm()
+    {
+        Demo demo;
+        dynamic_cast<ovraclient::ISkylumeCamera&>(
+            *demo.host.App().Session().Site().Groups().Find<Host::CCamera>(14))
+            .SetStreamKey("old", false);
+        demo.host.Run("raise camera 14");
+        demo.Page().ClickRow("Server room");
+        QTRY_VERIFY(demo.Page().Item("Access lobby"));
+        demo.Page().DoubleClickItem("Access lobby");
+        QVERIFY(demo.Dialog(PreviewDialog));
+        const QWidget* pKeyPrompt = demo.Dialog(PreviewDialog)->findChild<QWidget*>("m_pBtnOK");
+        VIDEO_VERIFY(!Journal::Messages().isEmpty() || pKeyPrompt->isVisible());
+        VIDEO_VERIFY(Journal::LogTypes().contains(ovraclient::LogType::PlaybackStopped));
+        QCOMPARE(Journal::Messages(),
+                 QStringList{"Access lobby Invalid encryption key. Go to camera interface to "
+                             "modify encryption key and restart playback."});
+        QVERIFY(!pKeyPrompt->isVisible());
+        QCOMPARE(Video::Running(), "");
     }
 
     void anAlarmPlaysBackItsDevicesOwnPast_data()

@@ -22,7 +22,8 @@ enum : ID {
     NoKey,
     WrongKey,
     FishEye,
-    CloudWithoutKey
+    CloudWithoutKey,
+    CloudWrongKey
 };
 }
 
@@ -47,9 +48,11 @@ inline QByteArray PlaybackSite()
      "streamKey": "${TEST_PASSWORD}"},
     {"id": 9, "name": "Hall", "device": 1, "fisheye": "wall",
      "abilities": {"ChannelInput": "<ChannelInput opt='POS'/>"}},
-    {"id": 10, "name": "Hut", "device": 3, "kind": "cloud", "encryptionKey": "${TEST_STREAM_KEY}"}
+    {"id": 10, "name": "Hut", "device": 3, "kind": "cloud", "encryptionKey": "${TEST_STREAM_KEY}"},
+    {"id": 11, "name": "Shed", "device": 3, "kind": "cloud", "encryptionKey": "${TEST_STREAM_KEY}",
+     "streamKey": "${TEST_PASSWORD}"}
 ],
-"groups": [{"id": 1, "name": "Office", "cameras": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]}]
+"groups": [{"id": 1, "name": "Office", "cameras": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]}]
 })";
 }
 

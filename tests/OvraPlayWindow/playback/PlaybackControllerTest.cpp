@@ -493,6 +493,10 @@ private slots:
         QTest::newRow("no key") << ID(NoKey) << "Safe  stream is encrypted.  Please go";
         QTest::newRow("wrong key") << ID(WrongKey) << "Till Invalid encryption key.";
         QTest::newRow("cloud") << ID(CloudWithoutKey) << "Hut The video is encrypted.";
+        QTest::newRow("cloud, wrong key")
+            << ID(CloudWrongKey)
+            << "Shed Invalid encryption key. Go to camera interface to modify encryption key and "
+               "restart playback.";
     }
 
     void tellsOfAnUnreadableStream()
@@ -502,11 +506,13 @@ private slots:
         PlaybackSiteFixture site;
         PlaybackWindow w;
         QSignalSpy asked(&w.controller, &Controller::SignalSkylumePlayException);
+        QSignalSpy askedAgain(&w.controller, &Controller::SignalSkylumeStreamKeyInput);
         QVERIFY(w.Request(site.Camera(camera)));
         VIDEO_COMPARE(Journal::Messages().size(), 1);
         QVERIFY2(Journal::Messages()[0].startsWith(message), qPrintable(Journal::Messages()[0]));
         QCOMPARE(asked.value(0),
                  camera == CloudWithoutKey ? QVariantList({19, 104}) : QVariantList());
+        QCOMPARE(askedAgain.count(), 0);
         QVERIFY(!Journal::Text().contains(Password) && !Journal::Text().contains(StreamKey));
     }
 

@@ -191,6 +191,62 @@ private slots:
         VIDEO_COMPARE(rig.heard.Codes(), "1 27 2 26");
         QCOMPARE(rig.playback.GetCurrentFileType(), FileKind::Skylume);
     }
+
+    void endsAtAKeyThatCannotBeEntered_data()
+    {
+        QTest::addColumn<QJsonObject>("camera");
+        const QJsonObject noKey{{"encryptionKey", "${TEST_STREAM_KEY}"}};
+        QJsonObject wrongKey = noKey;
+        wrongKey["streamKey"] = "${TEST_PASSWORD}";
+        QJsonObject cloudWrongKey = wrongKey;
+        cloudWrongKey["kind"] = "cloud";
+        QTest::newRow("network, no key") << noKey;
+        QTest::newRow("network, wrong key") << wrongKey;
+        QTest::newRow("cloud, wrong key") << cloudWrongKey;
+    }
+
+    /// Only a missing key of a cloud camera is waited for; the device is asked about a stored one.
+    void endsAtAKeyThatCannotBeEntered()
+    {
+        QFETCH(QJsonObject, camera);
+        PlaybackRig rig(camera);
+        const std::time_t tNow = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(rig.Find(tNow - 600, tNow) && rig.Start());
+        VIDEO_COMPARE(rig.heard.Codes(), "1 27 5");
+        QVERIFY(!rig.playback.IsAbortToPlayback() && !rig.playback.IsPlaybacking());
+    }
+
+    void endsWhenTheCameraReportsItsEnd_data()
+    {
+        QTest::addColumn<QJsonObject>("camera");
+        QTest::addColumn<int>("iCode");
+        QTest::addColumn<QString>("strCodes");
+        const QJsonObject cloudNoKey{{"kind", "cloud"}, {"encryptionKey", "${TEST_STREAM_KEY}"}};
+        QTest::newRow("failed") << QJsonObject() << int(Code::Failed) << "1 2 26 7";
+        QTest::newRow("stopped") << QJsonObject() << int(Code::Stopped) << "1 2 26 5";
+        QTest::newRow("finished") << QJsonObject() << int(Code::Finished) << "1 2 26 6";
+        QTest::newRow("failed waiting for a key") << cloudNoKey << int(Code::Failed) << "1 27 7";
+    }
+
+    /// A real engine that tells of its end has ended, and the simulated one ends too.
+    void endsWhenTheCameraReportsItsEnd()
+    {
+        QFETCH(QJsonObject, camera);
+        QFETCH(int, iCode);
+        QFETCH(QString, strCodes);
+        PlaybackRig rig(camera);
+        const std::time_t tNow = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(rig.Find(tNow - 600, tNow) && rig.Start());
+        VIDEO_VERIFY(rig.playback.IsPlaybacking() || rig.heard.Find(Code::StreamEncrypted));
+
+        rig.site.Run(QString("notify 1 playback %1 module=19 error=23").arg(iCode));
+        VIDEO_COMPARE(rig.heard.Codes(), strCodes);
+        QVERIFY(!rig.playback.IsPlaybacking() && !rig.playback.IsAbortToPlayback());
+        const auto ended = rig.heard.Find(Code(iCode));
+        QCOMPARE((QList<int>{ended->iErrorModule, ended->iErrorCode}), (QList<int>{19, 23}));
+        QCOMPARE(rig.playback.GetOSDTime(), -1);
+        VIDEO_VERIFY(!Video::FindSurface(rig.window));
+    }
 };
 
 QTEST_MAIN(PlaybackEngineTest)
