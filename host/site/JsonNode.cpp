@@ -82,12 +82,16 @@ struct CJsonNode::Document
     {
         const Value& object = At(iObject);
         const char* pText = text.constData();
-        const std::size_t nKey = std::strlen(pKey);
-        for (int i = 0; i < object.iSize; ++i) {
-            const Member& member = vcMembers[static_cast<std::size_t>(object.iBegin + i)];
-            if (static_cast<std::size_t>(member.iKeySize) == nKey
-                && std::memcmp(pText + member.iKeyBegin, pKey, nKey) == 0)
-                return i;
+        const Member* pMembers = vcMembers.data() + object.iBegin;
+        for (int iSlot = 0; iSlot < object.iSize; ++iSlot) {
+            // Most keys that are asked for are absent, and differ at once.
+            const char* pMemberKey = pText + pMembers[iSlot].iKeyBegin;
+            const int nKey = pMembers[iSlot].iKeySize;
+            int i = 0;
+            while (i < nKey && pKey[i] != '\0' && pMemberKey[i] == pKey[i])
+                ++i;
+            if (i == nKey && pKey[i] == '\0')
+                return iSlot;
         }
         return NoValue;
     }
@@ -457,8 +461,11 @@ CJsonNode CJsonNode::operator[](const char* pKey) const
         child.m_strAbsentParent = GetPlace();
         return child;
     }
-    const int iObject = Expect(QJsonValue::Object, "an object");
-    const int iSlot = m_pDocument->FindKey(iObject, pKey);
+    Document& document = *m_pDocument;
+    int iObject = m_iValue;
+    if (document.At(iObject).enumType != QJsonValue::Object)
+        iObject = Expect(QJsonValue::Object, "an object");
+    const int iSlot = document.FindKey(iObject, pKey);
     if (iSlot == NoValue) {
         CJsonNode child(m_pDocument, NoValue);
         child.m_iContainer = iObject;
@@ -466,9 +473,8 @@ CJsonNode CJsonNode::operator[](const char* pKey) const
         return child;
     }
     const int iValue =
-        m_pDocument->vcMembers[static_cast<std::size_t>(m_pDocument->At(iObject).iBegin + iSlot)]
-            .iValue;
-    m_pDocument->vcValues[static_cast<std::size_t>(iValue)].bAsked = true;
+        document.vcMembers[static_cast<std::size_t>(document.At(iObject).iBegin + iSlot)].iValue;
+    document.vcValues[static_cast<std::size_t>(iValue)].bAsked = true;
     return CJsonNode(m_pDocument, iValue);
 }
 
@@ -629,8 +635,10 @@ void CJsonNode::Fail(const QString& strReason) const
 
 int CJsonNode::Typed() const
 {
+    if (!m_pDocument->bAllTexts)
+        return m_iValue;
     const Document::Value& value = m_pDocument->At(m_iValue);
-    if (!m_pDocument->bAllTexts || value.enumType != QJsonValue::String)
+    if (value.enumType != QJsonValue::String)
         return m_iValue;
     const QJsonArray parsed =
         QJsonDocument::fromJson('[' + m_pDocument->Text(m_iValue).toUtf8() + ']').array();
