@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include <unordered_set>
+#include <set>
 
 using namespace ovraclient;
 
@@ -22,8 +22,7 @@ void RefuseTaken(const CJsonNode& node, bool bTaken)
 }
 
 /// Alarms find their element by GUID, so a shared one would light the wrong hotspot.
-void ClaimGUID(std::unordered_set<StrGUID>& setTaken, const CElement& element,
-               const CJsonNode& node)
+void ClaimGUID(std::set<StrGUID>& setTaken, const CElement& element, const CJsonNode& node)
 {
     const StrGUID strGUID = element.GetView().GetGUID();
     RefuseTaken(node["guid"], !strGUID.empty() && !setTaken.insert(strGUID).second);
@@ -71,7 +70,7 @@ std::shared_ptr<CDevice> CSite::ReadDevice(const CJsonNode& node)
 std::shared_ptr<CElement> CSite::ReadElement(ElementKind enumKind, const CJsonNode& node)
 {
     std::shared_ptr<CElement> pElement = MakeElement(enumKind, node);
-    std::unordered_set<StrGUID> setGUIDs;
+    std::set<StrGUID> setGUIDs;
     for (const CElement* pOther : m_groups.GetElements(enumKind))
         setGUIDs.insert(pOther->GetView().GetGUID());
     ClaimGUID(setGUIDs, *pElement, node);
@@ -115,9 +114,8 @@ std::shared_ptr<CGroup> CSite::ReadGroup(const CJsonNode& node)
 void CSite::ReadElements(const CJsonNode& root)
 {
     for (const ElementKindInfo& kind : ElementKinds) {
-        const std::vector<CJsonNode> vcNodes = root[kind.pListKey].ToList();
-        std::unordered_set<StrGUID> setGUIDs(vcNodes.size());
-        for (const CJsonNode& node : vcNodes) {
+        std::set<StrGUID> setGUIDs;
+        for (const CJsonNode& node : root[kind.pListKey].ToList()) {
             std::shared_ptr<CElement> pElement = MakeElement(kind.enumKind, node);
             ClaimGUID(setGUIDs, *pElement, node);
             m_groups.AddElement(std::move(pElement));
