@@ -420,6 +420,13 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
     pDocument->strName = strFile;
     pDocument->folder = QFileInfo(strFile).dir();
     pDocument->text = json;
+    // Room for every value at once: a large site's tables would otherwise be copied as they grow.
+    const std::size_t nValues =
+        static_cast<std::size_t>(std::count_if(
+            json.begin(), json.end(), [](char ch) { return ch == ':' || ch == ',' || ch == '['; }))
+        + 1;
+    pDocument->vcValues.reserve(nValues);
+    pDocument->vcMembers.reserve(nValues);
     CPlainReader reader(json, *pDocument);
     int iTop = reader.Read();
     if (iTop == NoValue) {
