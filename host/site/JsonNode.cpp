@@ -27,7 +27,7 @@ constexpr double LargestWhole = 9e15;
 /// The values of a document in one table, their texts and keys in UTF-8 in one buffer. A site file
 /// of many elements is read as a whole first and then asked for far more keys than its objects
 /// hold, which is where the time goes.
-struct CJsonNode::Document
+struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
 {
     struct Value
     {
@@ -410,9 +410,49 @@ private:
 
 } // namespace
 
-CJsonNode::CJsonNode(std::shared_ptr<Document> pDocument, int iValue)
-    : m_pDocument(std::move(pDocument)), m_iValue(iValue)
+CJsonNode::CJsonNode(Document* pDocument, int iValue) : m_pDocument(pDocument), m_iValue(iValue) {}
+
+CJsonNode::CJsonNode(const std::shared_ptr<Document>& pDocument, int iValue)
+    : m_pOwner(pDocument), m_pDocument(pDocument.get()), m_iValue(iValue)
 {}
+
+CJsonNode::CJsonNode(const CJsonNode& other)
+    : m_pOwner(other.m_pOwner ? other.m_pOwner : other.m_pDocument->shared_from_this()),
+      m_pDocument(other.m_pDocument),
+      m_iValue(other.m_iValue),
+      m_iContainer(other.m_iContainer),
+      m_pKey(other.m_pKey),
+      m_strAbsentParent(other.m_strAbsentParent)
+{}
+
+CJsonNode::CJsonNode(CJsonNode&& other) noexcept
+    : m_pOwner(other.m_pOwner ? std::move(other.m_pOwner) : other.m_pDocument->shared_from_this()),
+      m_pDocument(other.m_pDocument),
+      m_iValue(other.m_iValue),
+      m_iContainer(other.m_iContainer),
+      m_pKey(other.m_pKey),
+      m_strAbsentParent(std::move(other.m_strAbsentParent))
+{}
+
+CJsonNode& CJsonNode::operator=(const CJsonNode& other)
+{
+    if (this != &other)
+        *this = CJsonNode(other);
+    return *this;
+}
+
+CJsonNode& CJsonNode::operator=(CJsonNode&& other) noexcept
+{
+    m_pOwner = other.m_pOwner ? std::move(other.m_pOwner) : other.m_pDocument->shared_from_this();
+    m_pDocument = other.m_pDocument;
+    m_iValue = other.m_iValue;
+    m_iContainer = other.m_iContainer;
+    m_pKey = other.m_pKey;
+    m_strAbsentParent = std::move(other.m_strAbsentParent);
+    return *this;
+}
+
+CJsonNode::~CJsonNode() = default;
 
 CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
 {
@@ -617,7 +657,7 @@ void CJsonNode::RefuseUnknownKeys() const
         RefuseUnknownKeys(m_pDocument, m_iValue);
 }
 
-void CJsonNode::RefuseUnknownKeys(const std::shared_ptr<Document>& pDocument, int iContainer)
+void CJsonNode::RefuseUnknownKeys(Document* pDocument, int iContainer)
 {
     // An object's keys in their order, each checked below before the next; every item of a list.
     const Document::Value& container = pDocument->At(iContainer);

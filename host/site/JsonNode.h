@@ -43,6 +43,14 @@ public:
     /// A command's arguments: all are texts, which are read as JSON where no text is asked for.
     static CJsonNode FromArguments(const QJsonObject& arguments, const QString& strCommand);
 
+    /// A node that is copied or moved keeps its document alive; one that a look-up has just made
+    /// only points to it, as the node that it was looked up in does.
+    CJsonNode(const CJsonNode& other);
+    CJsonNode(CJsonNode&& other) noexcept;
+    CJsonNode& operator=(const CJsonNode& other);
+    CJsonNode& operator=(CJsonNode&& other) noexcept;
+    ~CJsonNode();
+
     /// Marks the key as known. Below an absent node every key is absent. An absent node keeps
     /// `pKey` for its place without copying it: pass a literal, or a text that outlives the node.
     CJsonNode operator[](const char* pKey) const;
@@ -110,7 +118,9 @@ private:
     static constexpr int NoValue = -1;
 
     /// A value of the document, or an absent one.
-    CJsonNode(std::shared_ptr<Document> pDocument, int iValue);
+    CJsonNode(Document* pDocument, int iValue);
+    /// Keeps `pDocument` alive.
+    CJsonNode(const std::shared_ptr<Document>& pDocument, int iValue);
 
     /// Where it lies, such as "cameras[3].name". Made only for a fault: a site file of many
     /// elements is asked for far more keys than ever fail or are there.
@@ -121,9 +131,12 @@ private:
     int Expect(QJsonValue::Type enumType, const char* pWhat) const;
     /// Whether the value is a text of exactly these UTF-8 bytes.
     bool IsText(const char* pText) const;
-    static void RefuseUnknownKeys(const std::shared_ptr<Document>& pDocument, int iContainer);
+    static void RefuseUnknownKeys(Document* pDocument, int iContainer);
 
-    std::shared_ptr<Document> m_pDocument;
+    /// Null for a node that a look-up has made: a site file of many elements is asked for far more
+    /// keys than its nodes are ever kept, and each count of a shared pointer is an atomic step.
+    std::shared_ptr<Document> m_pOwner;
+    Document* m_pDocument = nullptr;
     /// In the document; `NoValue` when absent, which spares a large site's many absent keys a
     /// value each.
     int m_iValue = NoValue;
