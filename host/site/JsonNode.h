@@ -43,8 +43,9 @@ public:
     /// A command's arguments: all are texts, which are read as JSON where no text is asked for.
     static CJsonNode FromArguments(const QJsonObject& arguments, const QString& strCommand);
 
-    /// A node that is copied or moved keeps its document alive; one that a look-up has just made
-    /// only points to it, as the node that it was looked up in does.
+    /// A node that a look-up returns only points to its document, and serves while the node that
+    /// it was looked up in lives. A node that is copied or moved, such as an item of `ToList` or
+    /// one that a command's action captures, keeps the document alive itself.
     CJsonNode(const CJsonNode& other);
     CJsonNode(CJsonNode&& other) noexcept;
     CJsonNode& operator=(const CJsonNode& other);
