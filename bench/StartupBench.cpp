@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     report.Ratio("start-up per group of 2 cameras, 20,000 groups, against a bare model",
                  dPerGroup * UsPerMs,
                  "building and painting one QStandardItemModel of the same rows, one icon a kind",
-                 dBarePerGroup * UsPerMs, 10, "us");
+                 dBarePerGroup * UsPerMs, 7, "us");
     report.Ratio("start-up per camera, 40,000 in one group", timeEach({1, 40000}, 40000, LargeRuns),
                  "per camera at 2,000", timeEach({1, 2000}, 2000, Runs), 1.5);
     return report.GetExitCode();

@@ -48,8 +48,10 @@ std::shared_ptr<const CPtzMotion> CSimulatedDevice::AddChannel(int iChannel,
         if (pPlain)
             *pPlain = pAbilities;
     }
-    m_mapAbilities.emplace(iChannel, std::move(pAbilities));
-    return m_mapChannels.emplace(iChannel, std::move(channel)).first->second.pMotion;
+    // Channels mostly come in the order of their numbers, which the end as a hint makes quick.
+    m_mapAbilities.emplace_hint(m_mapAbilities.end(), iChannel, std::move(pAbilities));
+    return m_mapChannels.emplace_hint(m_mapChannels.end(), iChannel, std::move(channel))
+        ->second.pMotion;
 }
 
 std::shared_ptr<const Abilities> CSimulatedDevice::Share(Abilities abilities)

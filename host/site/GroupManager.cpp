@@ -4,6 +4,8 @@
 #include "host/site/Elements.h"
 #include "host/site/JsonNode.h"
 
+#include <algorithm>
+
 using namespace ovraclient;
 
 namespace Host {
@@ -18,8 +20,9 @@ CGroup* CGroupManager::FindGroup(ID idGroup) const
 CElement* CGroupManager::Find(ElementKind enumKind, ID idElement) const
 {
     const std::lock_guard lock(m_mutex);
-    const auto it = m_mapElements.find({enumKind, idElement});
-    return it == m_mapElements.end() ? nullptr : it->second;
+    const auto& mapElements = m_mapElements[static_cast<std::size_t>(enumKind)];
+    const auto it = mapElements.find(idElement);
+    return it == mapElements.end() ? nullptr : it->second;
 }
 
 CElement& CGroupManager::Get(ElementKind enumKind, const CJsonNode& node) const
@@ -32,11 +35,17 @@ CElement& CGroupManager::Get(ElementKind enumKind, const CJsonNode& node) const
 
 std::vector<CElement*> CGroupManager::GetElements(ElementKind enumKind) const
 {
-    const std::lock_guard lock(m_mutex);
+    std::vector<std::pair<ID, CElement*>> vcByID;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto& mapElements = m_mapElements[static_cast<std::size_t>(enumKind)];
+        vcByID.assign(mapElements.begin(), mapElements.end());
+    }
+    std::sort(vcByID.begin(), vcByID.end());
     std::vector<CElement*> vcElements;
-    for (auto it = m_mapElements.lower_bound({enumKind, 0});
-         it != m_mapElements.end() && it->first.first == enumKind; ++it)
-        vcElements.push_back(it->second);
+    vcElements.reserve(vcByID.size());
+    for (const auto& [idElement, pElement] : vcByID)
+        vcElements.push_back(pElement);
     return vcElements;
 }
 
@@ -120,6 +129,12 @@ Interface* CGroupManager::HandOut(Interface* pObject)
 {
     const std::lock_guard lock(m_mutex);
     if (pObject) {
+        // The plug-in asks for every group and element as it builds its tree: room for all of
+        // them at once spares growing the table step by step.
+        const std::size_t nObjects = m_nElements + m_vcGroups.size();
+        if (m_mapHandOuts.bucket_count() < nObjects
+            && m_mapHandOuts.size() >= m_mapHandOuts.bucket_count() / 2)
+            m_mapHandOuts.reserve(nObjects);
         ++m_mapHandOuts[pObject];
         ++m_iHandOuts;
     }

@@ -3,7 +3,9 @@
 #include "host/site/Element.h"
 #include "host/site/Group.h"
 
+#include <array>
 #include <atomic>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -70,8 +72,6 @@ public:
     void UnregisterObserver(ovraclient::IGroupManagerObserver* pObserver) override;
 
 private:
-    using ElementKey = std::pair<ElementKind, ID>;
-
     std::vector<CGroup*> GetGroups() const;
     void Notify(const ovraclient::GroupManagerEvent& event);
     void Notify(CGroup& group, const ovraclient::GroupEvent& event);
@@ -85,7 +85,10 @@ private:
     std::vector<CGroup*> m_vcGroups;
     /// The same groups by id, so that a site of many groups finds one at once.
     std::unordered_map<ID, CGroup*> m_mapGroups;
-    std::map<ElementKey, CElement*> m_mapElements;
+    /// By kind, then by id. A table rather than a tree, as a large site looks its elements up
+    /// one by one while it is read and while the plug-in builds its tree.
+    std::array<std::unordered_map<ID, CElement*>, std::size(ElementKinds)> m_mapElements;
+    std::size_t m_nElements = 0;
     /// How many times each object has been handed out and not back: the plug-in's models ask for
     /// the same elements over and over.
     std::unordered_map<const void*, int> m_mapHandOuts;

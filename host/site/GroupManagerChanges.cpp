@@ -47,9 +47,10 @@ bool CGroupManager::DeleteGroup(ID idGroup)
 bool CGroupManager::AddElement(std::shared_ptr<CElement> pElement)
 {
     const std::lock_guard lock(m_mutex);
-    const ElementKey key(pElement->GetKind(), pElement->GetView().GetID());
-    if (!m_mapElements.emplace(key, pElement.get()).second)
+    auto& mapElements = m_mapElements[static_cast<std::size_t>(pElement->GetKind())];
+    if (!mapElements.emplace(pElement->GetView().GetID(), pElement.get()).second)
         return false;
+    ++m_nElements;
     m_vcOwned.push_back(std::move(pElement));
     return true;
 }
@@ -83,7 +84,10 @@ bool CGroupManager::DeleteElement(ElementKind enumKind, ID idElement)
             Notify(*pGroup, {InfoOf(enumKind).enumDeleted, idElement});
     }
     const std::lock_guard lock(m_mutex);
-    return m_mapElements.erase({enumKind, idElement}) > 0;
+    if (m_mapElements[static_cast<std::size_t>(enumKind)].erase(idElement) == 0)
+        return false;
+    --m_nElements;
+    return true;
 }
 
 void CGroupManager::RegisterObserver(IGroupManagerObserver* pObserver)

@@ -51,4 +51,30 @@ QString FindNameFault(const QString& strName)
     return bBlank ? "empty or blank" : QString();
 }
 
+QString FindNameFault(std::string_view utf8Name)
+{
+    // Most names are plain ASCII: they are checked on their bytes, without a QString of their own.
+    constexpr unsigned char FirstMultibyte = 0x80;
+    constexpr unsigned char ContinuationMask = 0xc0;
+    constexpr unsigned char Continuation = 0x80;
+    int nCharacters = 0;
+    bool bAsciiBlank = true;
+    bool bMultibyte = false;
+    for (const char ch : utf8Name) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < FirstPrintable || byte == Delete)
+            return "holds the control character " + Escape(QChar(byte));
+        if ((byte & ContinuationMask) != Continuation && ++nCharacters > MaxNameLength)
+            return QString("longer than %1 characters").arg(MaxNameLength);
+        if (byte >= FirstMultibyte)
+            bMultibyte = true;
+        else
+            bAsciiBlank = bAsciiBlank && byte == ' ';
+    }
+    // Only a name of blanks beyond ASCII needs Unicode to tell.
+    if (bAsciiBlank && bMultibyte)
+        return FindNameFault(QString::fromUtf8(utf8Name.data(), static_cast<int>(utf8Name.size())));
+    return bAsciiBlank ? "empty or blank" : QString();
+}
+
 } // namespace Host

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 namespace Host {
 
 /// In characters, the longest name of a group, an element or a device. Every real client's names
@@ -20,5 +22,7 @@ QString QuoteInput(const QString& strInput);
 /// at least one character that is not a blank, no control character, and at most `MaxNameLength`
 /// characters.
 QString FindNameFault(const QString& strName);
+/// The same for a name in UTF-8, as a site file holds it.
+QString FindNameFault(std::string_view utf8Name);
 
 } // namespace Host

@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace Host {
 
@@ -22,120 +24,155 @@ constexpr double LargestWhole = 9e15;
 
 } // namespace
 
-/// An object or a list of the document that a node has reached.
-struct CJsonNode::Record
+/// The values of a document in one table, their texts and keys in UTF-8 in one buffer. A site file
+/// of many elements is read as a whole first and then asked for far more keys than its objects
+/// hold, which is where the time goes.
+struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
 {
-    QJsonValue value;
-    /// Where it lies, as for a node.
-    int iContainer;
-    int iSlot;
-    /// Its first entry in `Document::vcSlots`, which has one for each of its keys or items.
-    int iFirstSlot;
-    /// Of an object that is not too large, where its keys begin in `Document::vcKeyEnds`.
-    int iFirstKey;
-    int nKeys;
-};
+    struct Value
+    {
+        QJsonValue::Type enumType = QJsonValue::Null;
+        /// Whether its key has been asked for; an item of a list is known.
+        bool bAsked = false;
+        bool bBool = false;
+        double dNumber = 0;
+        /// The object or list that it lies in, and where; `NoValue` for the top.
+        int iContainer = NoValue;
+        int iSlot = 0;
+        /// A text's bytes in `text`, or an object's or a list's members in `vcMembers`.
+        int iBegin = 0;
+        int iSize = 0;
+    };
 
-struct CJsonNode::Document
-{
-    /// An entry of `vcSlots`: a key not asked for, or one whose value is no object or list, or
-    /// else the record of the value. An item of a list is known, and has no record until reached.
-    static constexpr int NotAsked = -2;
-    static constexpr int Asked = -1;
-    /// Above this, a key is looked up in the object itself, so that one look-up stays short.
-    static constexpr int MaxListedKeys = 64;
+    /// An entry of an object or a list. The keys of an object follow one another as in a
+    /// `QJsonObject`, sorted as its texts are.
+    struct Member
+    {
+        int iValue;
+        int iKeyBegin;
+        int iKeySize;
+    };
 
     QString strName;
     QDir folder;
     bool bAllTexts = false;
-    std::vector<Record> vcRecords;
-    std::vector<int> vcSlots;
-    /// The keys of the objects in UTF-8, one after the other in the order of their slots, and
-    /// where each ends. An element is asked for many more keys than it holds, and comparing with
-    /// these is much faster than a search of the object.
-    QByteArray keyText;
-    std::vector<int> vcKeyEnds{0};
+    /// A site file's own text where it needs no unescaping, so that its texts are not copied.
+    QByteArray text;
+    std::vector<Value> vcValues;
+    std::vector<Member> vcMembers;
 
-    /// A record for an object or a list, or `NoRecord` for any other value.
-    int AddRecord(const QJsonValue& value, int iContainer, int iSlot)
+    const Value& At(int iValue) const { return vcValues[static_cast<std::size_t>(iValue)]; }
+    const char* Bytes(int iBegin) const { return text.constData() + iBegin; }
+
+    QString Key(const Member& member) const
     {
-        int nSlots = 0;
-        if (value.isObject())
-            nSlots = value.toObject().size();
-        else if (value.isArray())
-            nSlots = value.toArray().size();
-        else
-            return NoRecord;
-        int iFirstKey = NoRecord;
-        if (value.isObject() && nSlots <= MaxListedKeys) {
-            iFirstKey = static_cast<int>(vcKeyEnds.size()) - 1;
-            const QJsonObject object = value.toObject();
+        return QString::fromUtf8(Bytes(member.iKeyBegin), member.iKeySize);
+    }
+
+    QString Text(int iValue) const
+    {
+        const Value& value = At(iValue);
+        return value.enumType == QJsonValue::String
+                   ? QString::fromUtf8(Bytes(value.iBegin), value.iSize)
+                   : QString();
+    }
+
+    /// The slot of the key in the object, or `NoValue`.
+    int FindKey(int iObject, const char* pKey) const
+    {
+        const Value& object = At(iObject);
+        const char* pText = text.constData();
+        const Member* pMembers = vcMembers.data() + object.iBegin;
+        for (int iSlot = 0; iSlot < object.iSize; ++iSlot) {
+            // Most keys that are asked for are absent, and differ at once.
+            const char* pMemberKey = pText + pMembers[iSlot].iKeyBegin;
+            const int nKey = pMembers[iSlot].iKeySize;
+            int i = 0;
+            while (i < nKey && pKey[i] != '\0' && pMemberKey[i] == pKey[i])
+                ++i;
+            if (i == nKey && pKey[i] == '\0')
+                return iSlot;
+        }
+        return NoValue;
+    }
+
+    int Add(const Value& value)
+    {
+        vcValues.push_back(value);
+        return static_cast<int>(vcValues.size()) - 1;
+    }
+
+    /// Gives the members, from `iFirst` of `vcMembers` to its end, to the container.
+    void Adopt(int iContainer, std::size_t iFirst)
+    {
+        for (std::size_t i = iFirst; i < vcMembers.size(); ++i) {
+            Value& member = vcValues[static_cast<std::size_t>(vcMembers[i].iValue)];
+            member.iContainer = iContainer;
+            member.iSlot = static_cast<int>(i - iFirst);
+        }
+        Value& container = vcValues[static_cast<std::size_t>(iContainer)];
+        container.iBegin = static_cast<int>(iFirst);
+        container.iSize = static_cast<int>(vcMembers.size() - iFirst);
+    }
+
+    int AppendText(const QString& strText)
+    {
+        const int iAt = text.size();
+        text += strText.toUtf8();
+        return iAt;
+    }
+
+    /// Takes over a value that Qt has read, with the place of `iContainer` and `iSlot`.
+    int Convert(const QJsonValue& json, int iContainer, int iSlot)
+    {
+        Value value;
+        value.enumType = json.type();
+        value.bBool = json.toBool();
+        value.dNumber = json.toDouble();
+        value.iContainer = iContainer;
+        value.iSlot = iSlot;
+        if (json.isString()) {
+            const QByteArray bytes = json.toString().toUtf8();
+            value.iBegin = text.size();
+            value.iSize = bytes.size();
+            text += bytes;
+        }
+        const int iValue = Add(value);
+        // The members are gathered apart first, as theirs come between them.
+        std::vector<Member> vcOwn;
+        if (json.isObject()) {
+            const QJsonObject object = json.toObject();
             for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-                AppendUtf8(it.key());
-                vcKeyEnds.push_back(keyText.size());
+                const int iKeyBegin = AppendText(it.key());
+                const int iKeySize = text.size() - iKeyBegin;
+                vcOwn.push_back({Convert(it.value(), NoValue, 0), iKeyBegin, iKeySize});
             }
+        } else if (json.isArray()) {
+            const QJsonArray array = json.toArray();
+            for (const QJsonValue& item : array)
+                vcOwn.push_back({Convert(item, NoValue, 0), 0, 0});
+        } else {
+            return iValue;
         }
-        vcRecords.push_back(
-            {value, iContainer, iSlot, static_cast<int>(vcSlots.size()), iFirstKey, nSlots});
-        vcSlots.resize(vcSlots.size() + nSlots, NotAsked);
-        return static_cast<int>(vcRecords.size()) - 1;
+        const std::size_t iFirst = vcMembers.size();
+        vcMembers.insert(vcMembers.end(), vcOwn.begin(), vcOwn.end());
+        Adopt(iValue, iFirst);
+        return iValue;
     }
 
-    /// Keys are nearly always ASCII, which needs no converted copy.
-    void AppendUtf8(const QString& strKey)
+    /// The place of the value; empty for the top.
+    QString GetPlace(int iValue) const
     {
-        const auto isAscii = [](QChar ch) { return ch.unicode() < 0x80; };
-        if (!std::all_of(strKey.begin(), strKey.end(), isAscii)) {
-            keyText += strKey.toUtf8();
-            return;
-        }
-        const int iAt = keyText.size();
-        keyText.resize(iAt + strKey.size());
-        std::transform(strKey.begin(), strKey.end(), keyText.begin() + iAt,
-                       [](QChar ch) { return static_cast<char>(ch.unicode()); });
-    }
-
-    /// The slot of the key in the object of the record, or `NoRecord`.
-    int FindKey(int iRecord, const char* pKey) const
-    {
-        const Record& record = vcRecords[iRecord];
-        if (record.iFirstKey == NoRecord) {
-            const QJsonObject object = record.value.toObject();
-            const auto it = object.constFind(QLatin1String(pKey));
-            return it == object.constEnd() ? NoRecord : static_cast<int>(it - object.constBegin());
-        }
-        const char* pText = keyText.constData();
-        for (int i = 0; i < record.nKeys; ++i) {
-            const int iBegin = vcKeyEnds[record.iFirstKey + i];
-            const int iEnd = vcKeyEnds[record.iFirstKey + i + 1];
-            int iAt = iBegin;
-            while (iAt < iEnd && pText[iAt] == pKey[iAt - iBegin])
-                ++iAt;
-            if (iAt == iEnd && pKey[iAt - iBegin] == '\0')
-                return i;
-        }
-        return NoRecord;
-    }
-
-    /// The place of the record's value; empty for the top.
-    QString GetPlace(int iRecord) const
-    {
-        if (iRecord == NoRecord)
+        const Value& value = At(iValue);
+        if (value.iContainer == NoValue)
             return {};
-        const Record& record = vcRecords[iRecord];
-        return GetPlace(record.iContainer, record.iSlot);
-    }
-
-    /// The place of the value at `iSlot` of record `iContainer`.
-    QString GetPlace(int iContainer, int iSlot) const
-    {
-        if (iContainer == NoRecord)
-            return {};
-        const QString strContainer = GetPlace(iContainer);
-        const QJsonValue& container = vcRecords[iContainer].value;
-        if (container.isArray())
-            return strContainer + QString("[%1]").arg(iSlot);
-        return Join(strContainer, QuoteInput((container.toObject().constBegin() + iSlot).key()));
+        const Value& container = At(value.iContainer);
+        const QString strContainer = GetPlace(value.iContainer);
+        if (container.enumType == QJsonValue::Array)
+            return strContainer + QString("[%1]").arg(value.iSlot);
+        return Join(
+            strContainer,
+            QuoteInput(Key(vcMembers[static_cast<std::size_t>(container.iBegin + value.iSlot)])));
     }
 
     static QString Join(const QString& strPlace, const QString& strKey)
@@ -144,85 +181,349 @@ struct CJsonNode::Document
     }
 };
 
-CJsonNode::CJsonNode(std::shared_ptr<Document> pDocument, std::optional<QJsonValue> value,
-                     int iContainer, int iSlot)
-    : m_pDocument(std::move(pDocument)),
-      m_value(std::move(value)),
-      m_iContainer(iContainer),
-      m_iSlot(iSlot)
+namespace {
+
+using Document = CJsonNode::Document;
+constexpr int NoValue = -1;
+
+/// Reads the plain JSON that site files are written in, straight into a document. It gives up on
+/// anything else, such as an escape, a byte beyond ASCII or a number that Qt might read another
+/// way, and leaves that to Qt, whose reading and whose faults then hold.
+class CPlainReader
+{
+public:
+    CPlainReader(const QByteArray& json, Document& document)
+        : m_pAt(json.constData()),
+          m_pEnd(json.constData() + json.size()),
+          m_pBegin(m_pAt),
+          m_document(document)
+    {}
+
+    /// The top object, or `NoValue` when Qt is to read the text.
+    int Read()
+    {
+        SkipBlanks();
+        if (m_pAt == m_pEnd || *m_pAt != '{')
+            return NoValue;
+        const int iTop = ReadValue(0);
+        SkipBlanks();
+        return m_pAt == m_pEnd ? iTop : NoValue;
+    }
+
+    /// Whether an object holds a key twice.
+    bool HasRepeatedKey() const { return m_bRepeated; }
+
+private:
+    static constexpr int MaxDepth = 256;
+
+    void SkipBlanks()
+    {
+        while (m_pAt != m_pEnd
+               && (*m_pAt == ' ' || *m_pAt == '\n' || *m_pAt == '\r' || *m_pAt == '\t'))
+            ++m_pAt;
+    }
+
+    bool Take(char ch)
+    {
+        SkipBlanks();
+        if (m_pAt == m_pEnd || *m_pAt != ch)
+            return false;
+        ++m_pAt;
+        return true;
+    }
+
+    bool TakeWord(const char* pWord)
+    {
+        const std::size_t nWord = std::strlen(pWord);
+        if (static_cast<std::size_t>(m_pEnd - m_pAt) < nWord
+            || std::memcmp(m_pAt, pWord, nWord) != 0)
+            return false;
+        m_pAt += nWord;
+        return true;
+    }
+
+    /// A text between quotes, as its place in the document's text; false for anything but
+    /// printable ASCII without escapes.
+    bool ReadText(int& iBegin, int& iSize)
+    {
+        if (!Take('"'))
+            return false;
+        const char* pFirst = m_pAt;
+        while (m_pAt != m_pEnd && *m_pAt != '"') {
+            const auto ch = static_cast<unsigned char>(*m_pAt);
+            if (ch < 0x20 || ch >= 0x80 || ch == '\\')
+                return false;
+            ++m_pAt;
+        }
+        if (m_pAt == m_pEnd)
+            return false;
+        iBegin = static_cast<int>(pFirst - m_pBegin);
+        iSize = static_cast<int>(m_pAt - pFirst);
+        ++m_pAt;
+        return true;
+    }
+
+    bool ReadNumber(double& dNumber)
+    {
+        const char* pFirst = m_pAt;
+        const auto digits = [this] {
+            const char* pStart = m_pAt;
+            while (m_pAt != m_pEnd && *m_pAt >= '0' && *m_pAt <= '9')
+                ++m_pAt;
+            return m_pAt - pStart;
+        };
+        const bool bNegative = m_pAt != m_pEnd && *m_pAt == '-';
+        if (bNegative)
+            ++m_pAt;
+        const char* pWhole = m_pAt;
+        const auto nWhole = digits();
+        if (nWhole == 0 || (nWhole > 1 && *pWhole == '0'))
+            return false;
+        bool bWhole = true;
+        if (m_pAt != m_pEnd && *m_pAt == '.') {
+            ++m_pAt;
+            bWhole = false;
+            if (digits() == 0)
+                return false;
+        }
+        if (m_pAt != m_pEnd && (*m_pAt == 'e' || *m_pAt == 'E')) {
+            ++m_pAt;
+            bWhole = false;
+            if (m_pAt != m_pEnd && (*m_pAt == '+' || *m_pAt == '-'))
+                ++m_pAt;
+            if (digits() == 0)
+                return false;
+        }
+        // A whole number is read as Qt reads it, as a 64-bit integer where one holds it.
+        if (bWhole) {
+            qint64 iNumber = 0;
+            const auto [pEnd, error] = std::from_chars(pFirst, m_pAt, iNumber);
+            if (error == std::errc() && pEnd == m_pAt) {
+                dNumber = static_cast<double>(iNumber);
+                return true;
+            }
+        }
+        const auto [pEnd, error] = std::from_chars(pFirst, m_pAt, dNumber);
+        if (error != std::errc() || pEnd != m_pAt || std::isinf(dNumber))
+            return false;
+        // Qt refuses a number too small for a double; which ones, is its own to say.
+        const bool bZeroDigits =
+            std::all_of(pWhole, m_pAt, [](char ch) { return ch == '0' || ch == '.' || ch == '-'; });
+        return std::isnormal(dNumber) || (dNumber == 0 && bZeroDigits);
+    }
+
+    int ReadValue(int iDepth)
+    {
+        if (iDepth > MaxDepth)
+            return NoValue;
+        SkipBlanks();
+        if (m_pAt == m_pEnd)
+            return NoValue;
+        Document::Value value;
+        switch (*m_pAt) {
+        case '{':
+            return ReadContainer(true, iDepth);
+        case '[':
+            return ReadContainer(false, iDepth);
+        case '"':
+            value.enumType = QJsonValue::String;
+            if (!ReadText(value.iBegin, value.iSize))
+                return NoValue;
+            break;
+        case 't':
+        case 'f':
+            value.enumType = QJsonValue::Bool;
+            value.bBool = *m_pAt == 't';
+            if (!TakeWord(value.bBool ? "true" : "false"))
+                return NoValue;
+            break;
+        case 'n':
+            if (!TakeWord("null"))
+                return NoValue;
+            break;
+        default:
+            value.enumType = QJsonValue::Double;
+            if (!ReadNumber(value.dNumber))
+                return NoValue;
+            break;
+        }
+        return m_document.Add(value);
+    }
+
+    int ReadContainer(bool bObject, int iDepth)
+    {
+        ++m_pAt;
+        Document::Value value;
+        value.enumType = bObject ? QJsonValue::Object : QJsonValue::Array;
+        const int iContainer = m_document.Add(value);
+        // The members of the containers that are open lie at the end of `m_vcOpen`.
+        const std::size_t iFirstOpen = m_vcOpen.size();
+        if (!Take(bObject ? '}' : ']')) {
+            do {
+                Document::Member member{NoValue, 0, 0};
+                if (bObject && (!ReadText(member.iKeyBegin, member.iKeySize) || !Take(':')))
+                    return NoValue;
+                member.iValue = ReadValue(iDepth + 1);
+                if (member.iValue == NoValue)
+                    return NoValue;
+                m_vcOpen.push_back(member);
+            } while (Take(','));
+            if (!Take(bObject ? '}' : ']'))
+                return NoValue;
+        }
+        const auto itFirst = m_vcOpen.begin() + static_cast<std::ptrdiff_t>(iFirstOpen);
+        if (bObject)
+            SortKeys(itFirst, m_vcOpen.end());
+        const std::size_t iFirst = m_document.vcMembers.size();
+        m_document.vcMembers.insert(m_document.vcMembers.end(), itFirst, m_vcOpen.end());
+        m_vcOpen.erase(itFirst, m_vcOpen.end());
+        m_document.Adopt(iContainer, iFirst);
+        return iContainer;
+    }
+
+    /// In the order of a `QJsonObject`, which for ASCII is that of the bytes.
+    template <class Iterator>
+    void SortKeys(Iterator itFirst, Iterator itEnd)
+    {
+        const auto key = [this](const Document::Member& member) {
+            return std::string_view(m_pBegin + member.iKeyBegin,
+                                    static_cast<std::size_t>(member.iKeySize));
+        };
+        std::sort(itFirst, itEnd, [&](const Document::Member& a, const Document::Member& b) {
+            return key(a) < key(b);
+        });
+        m_bRepeated =
+            m_bRepeated
+            || std::adjacent_find(itFirst, itEnd,
+                                  [&](const Document::Member& a, const Document::Member& b) {
+                                      return key(a) == key(b);
+                                  })
+                   != itEnd;
+    }
+
+    const char* m_pAt;
+    const char* const m_pEnd;
+    const char* const m_pBegin;
+    Document& m_document;
+    std::vector<Document::Member> m_vcOpen;
+    bool m_bRepeated = false;
+};
+
+} // namespace
+
+CJsonNode::CJsonNode(Document* pDocument, int iValue) : m_pDocument(pDocument), m_iValue(iValue) {}
+
+CJsonNode::CJsonNode(const std::shared_ptr<Document>& pDocument, int iValue)
+    : m_pOwner(pDocument), m_pDocument(pDocument.get()), m_iValue(iValue)
 {}
+
+CJsonNode::CJsonNode(const CJsonNode& other)
+    : m_pOwner(other.m_pOwner ? other.m_pOwner : other.m_pDocument->shared_from_this()),
+      m_pDocument(other.m_pDocument),
+      m_iValue(other.m_iValue),
+      m_iContainer(other.m_iContainer),
+      m_pKey(other.m_pKey),
+      m_strAbsentParent(other.m_strAbsentParent)
+{}
+
+CJsonNode::CJsonNode(CJsonNode&& other) noexcept
+    : m_pOwner(other.m_pOwner ? std::move(other.m_pOwner) : other.m_pDocument->shared_from_this()),
+      m_pDocument(other.m_pDocument),
+      m_iValue(other.m_iValue),
+      m_iContainer(other.m_iContainer),
+      m_pKey(other.m_pKey),
+      m_strAbsentParent(std::move(other.m_strAbsentParent))
+{}
+
+CJsonNode& CJsonNode::operator=(const CJsonNode& other)
+{
+    if (this != &other)
+        *this = CJsonNode(other);
+    return *this;
+}
+
+CJsonNode& CJsonNode::operator=(CJsonNode&& other) noexcept
+{
+    m_pOwner = other.m_pOwner ? std::move(other.m_pOwner) : other.m_pDocument->shared_from_this();
+    m_pDocument = other.m_pDocument;
+    m_iValue = other.m_iValue;
+    m_iContainer = other.m_iContainer;
+    m_pKey = other.m_pKey;
+    m_strAbsentParent = std::move(other.m_strAbsentParent);
+    return *this;
+}
+
+CJsonNode::~CJsonNode() = default;
 
 CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError) {
-        const int iLine = json.left(error.offset).count('\n') + 1;
-        throw CInputError(strFile + ':' + QString::number(iLine) + ": " + error.errorString());
+    auto pDocument = std::make_shared<Document>();
+    pDocument->strName = strFile;
+    pDocument->folder = QFileInfo(strFile).dir();
+    pDocument->text = json;
+    // Room for every value at once: a large site's tables would otherwise be copied as they grow.
+    const std::size_t nValues =
+        static_cast<std::size_t>(std::count_if(
+            json.begin(), json.end(), [](char ch) { return ch == ':' || ch == ',' || ch == '['; }))
+        + 1;
+    pDocument->vcValues.reserve(nValues);
+    pDocument->vcMembers.reserve(nValues);
+    CPlainReader reader(json, *pDocument);
+    int iTop = reader.Read();
+    if (iTop == NoValue) {
+        pDocument->text.clear();
+        pDocument->vcValues.clear();
+        pDocument->vcMembers.clear();
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        if (error.error != QJsonParseError::NoError) {
+            const int iLine = json.left(error.offset).count('\n') + 1;
+            throw CInputError(strFile + ':' + QString::number(iLine) + ": " + error.errorString());
+        }
+        if (!document.isObject())
+            throw CInputError(strFile + ": expected an object");
+        if (const std::optional<QString> strPlace = FindRepeatedKey(json))
+            throw CInputError(strFile + ": " + *strPlace + ": given twice");
+        iTop = pDocument->Convert(document.object(), NoValue, 0);
+    } else if (reader.HasRepeatedKey()) {
+        if (const std::optional<QString> strPlace = FindRepeatedKey(json))
+            throw CInputError(strFile + ": " + *strPlace + ": given twice");
     }
-    if (!document.isObject())
-        throw CInputError(strFile + ": expected an object");
-    if (const std::optional<QString> strPlace = FindRepeatedKey(json))
-        throw CInputError(strFile + ": " + *strPlace + ": given twice");
-    auto pDocument = std::make_shared<Document>(
-        Document{strFile, QFileInfo(strFile).dir(), false, {}, {}, {}, {0}});
-    CJsonNode root(pDocument, document.object());
-    root.m_iRecord = pDocument->AddRecord(*root.m_value, NoRecord, NoRecord);
-    return root;
+    return CJsonNode(pDocument, iTop);
 }
 
 CJsonNode CJsonNode::FromArguments(const QJsonObject& arguments, const QString& strCommand)
 {
-    auto pDocument =
-        std::make_shared<Document>(Document{strCommand, QDir(), true, {}, {}, {}, {0}});
-    CJsonNode root(pDocument, arguments);
-    root.m_iRecord = pDocument->AddRecord(*root.m_value, NoRecord, NoRecord);
-    return root;
+    auto pDocument = std::make_shared<Document>();
+    pDocument->strName = strCommand;
+    pDocument->bAllTexts = true;
+    const int iTop = pDocument->Convert(arguments, NoValue, 0);
+    return CJsonNode(pDocument, iTop);
 }
 
 CJsonNode CJsonNode::operator[](const char* pKey) const
 {
     if (!Exists()) {
-        CJsonNode child(m_pDocument, std::nullopt);
+        CJsonNode child(m_pDocument, NoValue);
         child.m_pKey = pKey;
         child.m_strAbsentParent = GetPlace();
         return child;
     }
-    int iRecord = m_iRecord;
-    if (iRecord == NoRecord || !m_value->isObject())
-        iRecord = GetRecord(Expect(QJsonValue::Object, "an object"));
-    const int iSlot = m_pDocument->FindKey(iRecord, pKey);
-    if (iSlot == NoRecord) {
-        CJsonNode child(m_pDocument, std::nullopt, iRecord);
+    Document& document = *m_pDocument;
+    int iObject = m_iValue;
+    if (document.At(iObject).enumType != QJsonValue::Object)
+        iObject = Expect(QJsonValue::Object, "an object");
+    const int iSlot = document.FindKey(iObject, pKey);
+    if (iSlot == NoValue) {
+        CJsonNode child(m_pDocument, NoValue);
+        child.m_iContainer = iObject;
         child.m_pKey = pKey;
         return child;
     }
-    int& iEntry = m_pDocument->vcSlots[m_pDocument->vcRecords[iRecord].iFirstSlot + iSlot];
-    if (iEntry == Document::NotAsked)
-        iEntry = Document::Asked;
-    const QJsonObject object = m_pDocument->vcRecords[iRecord].value.toObject();
-    return AtSlot(m_pDocument, iRecord, iSlot, (object.constBegin() + iSlot).value());
-}
-
-CJsonNode CJsonNode::AtSlot(const std::shared_ptr<Document>& pDocument, int iContainer, int iSlot,
-                            const QJsonValue& value)
-{
-    CJsonNode child(pDocument, value, iContainer, iSlot);
-    const int iEntry = pDocument->vcRecords[iContainer].iFirstSlot + iSlot;
-    if (pDocument->vcSlots[iEntry] < 0 && (value.isObject() || value.isArray())) {
-        const int iRecord = pDocument->AddRecord(value, iContainer, iSlot);
-        pDocument->vcSlots[iEntry] = iRecord;
-    }
-    child.m_iRecord = std::max(pDocument->vcSlots[iEntry], NoRecord);
-    return child;
-}
-
-int CJsonNode::GetRecord(const QJsonValue& typed) const
-{
-    if (m_iRecord != NoRecord)
-        return m_iRecord;
-    // A command's argument read as JSON; its keys are not listed among the command's.
-    return m_pDocument->AddRecord(typed, m_iContainer, m_iSlot);
+    const int iValue =
+        document.vcMembers[static_cast<std::size_t>(document.At(iObject).iBegin + iSlot)].iValue;
+    document.vcValues[static_cast<std::size_t>(iValue)].bAsked = true;
+    return CJsonNode(m_pDocument, iValue);
 }
 
 std::vector<CJsonNode> CJsonNode::ToList() const
@@ -230,18 +531,19 @@ std::vector<CJsonNode> CJsonNode::ToList() const
     std::vector<CJsonNode> vcItems;
     if (!Exists())
         return vcItems;
-    const QJsonValue typed = Expect(QJsonValue::Array, "a list");
-    const int iRecord = GetRecord(typed);
-    const QJsonArray items = typed.toArray();
-    vcItems.reserve(items.size());
-    for (int i = 0; i < items.size(); ++i)
-        vcItems.push_back(AtSlot(m_pDocument, iRecord, i, items.at(i)));
+    const Document::Value& list = m_pDocument->At(Expect(QJsonValue::Array, "a list"));
+    vcItems.reserve(static_cast<std::size_t>(list.iSize));
+    for (int i = 0; i < list.iSize; ++i) {
+        vcItems.push_back(CJsonNode(
+            m_pDocument, m_pDocument->vcMembers[static_cast<std::size_t>(list.iBegin + i)].iValue));
+    }
     return vcItems;
 }
 
 bool CJsonNode::ToBool(std::optional<bool> bDefault) const
 {
-    return !Exists() && bDefault ? *bDefault : Expect(QJsonValue::Bool, "true or false").toBool();
+    return !Exists() && bDefault ? *bDefault
+                                 : m_pDocument->At(Expect(QJsonValue::Bool, "true or false")).bBool;
 }
 
 int CJsonNode::ToInt(std::optional<int> iDefault, int iMin, int iMax) const
@@ -256,7 +558,8 @@ int CJsonNode::ToInt(std::optional<int> iDefault, int iMin, int iMax) const
 
 double CJsonNode::ToDouble(std::optional<double> dDefault) const
 {
-    return !Exists() && dDefault ? *dDefault : Expect(QJsonValue::Double, "a number").toDouble();
+    return !Exists() && dDefault ? *dDefault
+                                 : m_pDocument->At(Expect(QJsonValue::Double, "a number")).dNumber;
 }
 
 ID CJsonNode::ToID(std::optional<ID> idDefault) const
@@ -271,7 +574,7 @@ qint64 CJsonNode::ToTime(std::optional<qint64> tDefault) const
     if (IsNumber() && std::abs(ToDouble()) <= LargestWhole)
         return static_cast<qint64>(ToDouble());
     const QDateTime time =
-        QDateTime::fromString(Exists() ? m_value->toString() : QString(), Qt::ISODate);
+        QDateTime::fromString(Exists() ? m_pDocument->Text(m_iValue) : QString(), Qt::ISODate);
     if (!time.isValid())
         Fail("expected seconds since 1970 or a time such as 2024-05-17T21:30:00");
     return time.toSecsSinceEpoch();
@@ -279,20 +582,26 @@ qint64 CJsonNode::ToTime(std::optional<qint64> tDefault) const
 
 std::string CJsonNode::ToString(std::optional<std::string> strDefault) const
 {
-    return !Exists() && strDefault ? *strDefault : ToQString().toStdString();
+    if (!Exists() && strDefault)
+        return *strDefault;
+    const Document::Value& text = m_pDocument->At(Expect(QJsonValue::String, "a text"));
+    return std::string(m_pDocument->Bytes(text.iBegin), static_cast<std::size_t>(text.iSize));
 }
 
 QString CJsonNode::ToQString(std::optional<QString> strDefault) const
 {
-    return !Exists() && strDefault ? *strDefault : Expect(QJsonValue::String, "a text").toString();
+    return !Exists() && strDefault ? *strDefault
+                                   : m_pDocument->Text(Expect(QJsonValue::String, "a text"));
 }
 
 std::string CJsonNode::ToName() const
 {
-    const QString strName = ToQString();
-    if (const QString strFault = FindNameFault(strName); !strFault.isEmpty())
+    const Document::Value& text = m_pDocument->At(Expect(QJsonValue::String, "a text"));
+    const char* pBytes = m_pDocument->Bytes(text.iBegin);
+    const std::string_view name(pBytes, static_cast<std::size_t>(text.iSize));
+    if (const QString strFault = FindNameFault(name); !strFault.isEmpty())
         Fail(strFault);
-    return strName.toStdString();
+    return std::string(name);
 }
 
 QString CJsonNode::ToExpanded(std::optional<QString> strDefault) const
@@ -336,33 +645,30 @@ QString CJsonNode::MakeAbsolute(const QString& strPath) const
     return m_pDocument->folder.absoluteFilePath(strPath);
 }
 
-void CJsonNode::RefuseUnknownKeys() const
+bool CJsonNode::IsNumber() const
 {
-    if (m_iRecord != NoRecord)
-        RefuseUnknownKeys(m_pDocument, m_iRecord);
+    return Exists() && m_pDocument->At(Typed()).enumType == QJsonValue::Double;
 }
 
-void CJsonNode::RefuseUnknownKeys(const std::shared_ptr<Document>& pDocument, int iRecord)
+void CJsonNode::RefuseUnknownKeys() const
 {
-    // Records are added on the way, so none is held by reference.
-    const QJsonValue value = pDocument->vcRecords[iRecord].value;
-    const int iFirstSlot = pDocument->vcRecords[iRecord].iFirstSlot;
-    if (value.isArray()) {
-        const QJsonArray items = value.toArray();
-        for (int i = 0; i < items.size(); ++i) {
-            const CJsonNode item = AtSlot(pDocument, iRecord, i, items.at(i));
-            if (item.m_iRecord != NoRecord)
-                RefuseUnknownKeys(pDocument, item.m_iRecord);
-        }
+    if (Exists())
+        RefuseUnknownKeys(m_pDocument, m_iValue);
+}
+
+void CJsonNode::RefuseUnknownKeys(Document* pDocument, int iContainer)
+{
+    // An object's keys in their order, each checked below before the next; every item of a list.
+    const Document::Value& container = pDocument->At(iContainer);
+    const bool bObject = container.enumType == QJsonValue::Object;
+    if (!bObject && container.enumType != QJsonValue::Array)
         return;
-    }
-    const QJsonObject object = value.toObject();
-    for (int i = 0; i < object.size(); ++i) {
-        const int iEntry = pDocument->vcSlots[iFirstSlot + i];
-        if (iEntry == Document::NotAsked)
-            CJsonNode(pDocument, (object.constBegin() + i).value(), iRecord, i).Fail("unknown key");
-        if (iEntry >= 0)
-            RefuseUnknownKeys(pDocument, iEntry);
+    for (int i = 0; i < container.iSize; ++i) {
+        const int iValue =
+            pDocument->vcMembers[static_cast<std::size_t>(container.iBegin + i)].iValue;
+        if (bObject && !pDocument->At(iValue).bAsked)
+            CJsonNode(pDocument, iValue).Fail("unknown key");
+        RefuseUnknownKeys(pDocument, iValue);
     }
 }
 
@@ -373,33 +679,49 @@ void CJsonNode::Fail(const QString& strReason) const
     throw CInputError(listParts.join(": "));
 }
 
-QJsonValue CJsonNode::Typed() const
+int CJsonNode::Typed() const
 {
-    if (!Exists())
-        return QJsonValue::Undefined;
-    if (!m_pDocument->bAllTexts || !m_value->isString())
-        return *m_value;
+    if (!m_pDocument->bAllTexts)
+        return m_iValue;
+    const Document::Value& value = m_pDocument->At(m_iValue);
+    if (value.enumType != QJsonValue::String)
+        return m_iValue;
     const QJsonArray parsed =
-        QJsonDocument::fromJson('[' + m_value->toString().toUtf8() + ']').array();
-    return parsed.size() == 1 ? parsed.first() : *m_value;
+        QJsonDocument::fromJson('[' + m_pDocument->Text(m_iValue).toUtf8() + ']').array();
+    if (parsed.size() != 1)
+        return m_iValue;
+    // Read as JSON, it lies where the text does; its keys are not listed among the command's.
+    const int iContainer = value.iContainer;
+    const int iSlot = value.iSlot;
+    return m_pDocument->Convert(parsed.first(), iContainer, iSlot);
 }
 
-QJsonValue CJsonNode::Expect(QJsonValue::Type enumType, const char* pWhat) const
+int CJsonNode::Expect(QJsonValue::Type enumType, const char* pWhat) const
 {
     if (!Exists())
         Fail("missing");
-    QJsonValue value = enumType == QJsonValue::String ? *m_value : Typed();
-    if (value.type() != enumType)
+    const int iValue = enumType == QJsonValue::String ? m_iValue : Typed();
+    if (m_pDocument->At(iValue).enumType != enumType)
         Fail(QString("expected ") + pWhat);
-    return value;
+    return iValue;
+}
+
+bool CJsonNode::IsText(const char* pText) const
+{
+    const std::size_t nText = std::strlen(pText);
+    if (!Exists() || m_pDocument->At(m_iValue).enumType != QJsonValue::String)
+        return nText == 0;
+    const Document::Value& text = m_pDocument->At(m_iValue);
+    return static_cast<std::size_t>(text.iSize) == nText
+           && std::memcmp(m_pDocument->Bytes(text.iBegin), pText, nText) == 0;
 }
 
 QString CJsonNode::GetPlace() const
 {
     if (!m_pKey)
-        return m_pDocument->GetPlace(m_iContainer, m_iSlot);
+        return Exists() ? m_pDocument->GetPlace(m_iValue) : QString();
     const QString strParent =
-        m_iContainer == NoRecord ? m_strAbsentParent : m_pDocument->GetPlace(m_iContainer);
+        m_iContainer == NoValue ? m_strAbsentParent : m_pDocument->GetPlace(m_iContainer);
     return Document::Join(strParent, m_pKey);
 }
 

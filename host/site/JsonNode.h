@@ -41,10 +41,19 @@ public:
     /// A command's arguments: all are texts, which are read as JSON where no text is asked for.
     static CJsonNode FromArguments(const QJsonObject& arguments, const QString& strCommand);
 
+    /// A node that a look-up returns only points to its document, and serves while the node that
+    /// it was looked up in lives. A node that is copied or moved, such as an item of `ToList` or
+    /// one that a command's action captures, keeps the document alive itself.
+    CJsonNode(const CJsonNode& other);
+    CJsonNode(CJsonNode&& other) noexcept;
+    CJsonNode& operator=(const CJsonNode& other);
+    CJsonNode& operator=(CJsonNode&& other) noexcept;
+    ~CJsonNode();
+
     /// Marks the key as known. Below an absent node every key is absent. An absent node keeps
     /// `pKey` for its place without copying it: pass a literal, or a text that outlives the node.
     CJsonNode operator[](const char* pKey) const;
-    bool Exists() const { return m_value.has_value(); }
+    bool Exists() const { return m_iValue != NoValue; }
     /// Empty when absent.
     std::vector<CJsonNode> ToList() const;
 
@@ -73,13 +82,13 @@ public:
     template <class Table>
     const auto& ToRow(const Table& table) const
     {
-        QStringList listNames;
-        const QString strValue = Exists() ? m_value->toString() : QString();
         for (const auto& row : table) {
-            if (strValue == QLatin1String(row.pName))
+            if (IsText(row.pName))
                 return row;
-            listNames << row.pName;
         }
+        QStringList listNames;
+        for (const auto& row : table)
+            listNames << row.pName;
         Fail("expected one of " + listNames.join(", "));
     }
 
@@ -96,45 +105,43 @@ public:
         return IsNumber() ? ToInt() : ToWord(words, iDefault);
     }
 
-    bool IsNumber() const { return Typed().isDouble(); }
+    bool IsNumber() const;
     /// Throws for the first key at or below this node that nobody has asked for.
     void RefuseUnknownKeys() const;
     [[noreturn]] void Fail(const QString& strReason) const;
 
-private:
+    /// What a node reads from; it is the reader's own.
     struct Document;
-    struct Record;
 
-    /// The top of a document, or the value at `iSlot` of the object or list of record
-    /// `iContainer`.
-    CJsonNode(std::shared_ptr<Document> pDocument, std::optional<QJsonValue> value,
-              int iContainer = NoRecord, int iSlot = NoRecord);
+private:
+    static constexpr int NoValue = -1;
+
+    /// A value of the document, or an absent one.
+    CJsonNode(Document* pDocument, int iValue);
+    /// Keeps `pDocument` alive.
+    CJsonNode(const std::shared_ptr<Document>& pDocument, int iValue);
 
     /// Where it lies, such as "cameras[3].name". Made only for a fault: a site file of many
     /// elements is asked for far more keys than ever fail or are there.
     QString GetPlace() const;
-    QJsonValue Typed() const;
-    QJsonValue Expect(QJsonValue::Type enumType, const char* pWhat) const;
-    /// The record of the object or list that the node is, made for a text read as JSON.
-    int GetRecord(const QJsonValue& typed) const;
-    /// The node at `iSlot` of record `iContainer`, with the record of its value if it is an
-    /// object or a list.
-    static CJsonNode AtSlot(const std::shared_ptr<Document>& pDocument, int iContainer, int iSlot,
-                            const QJsonValue& value);
-    static void RefuseUnknownKeys(const std::shared_ptr<Document>& pDocument, int iRecord);
+    /// The value, or for a command's text the JSON that it holds.
+    int Typed() const;
+    /// The typed value, which must be of that type.
+    int Expect(QJsonValue::Type enumType, const char* pWhat) const;
+    /// Whether the value is a text of exactly these UTF-8 bytes.
+    bool IsText(const char* pText) const;
+    static void RefuseUnknownKeys(Document* pDocument, int iContainer);
 
-    static constexpr int NoRecord = -1;
-
-    std::shared_ptr<Document> m_pDocument;
-    /// None when absent, which spares a large site's many absent keys a value each.
-    std::optional<QJsonValue> m_value;
-    /// Of an object or list of the document: the record that tracks which of its keys were asked
-    /// for, and where it lies.
-    int m_iRecord = NoRecord;
-    /// Of a value that is there: the record of the object or list it lies in, and its place in it.
-    int m_iContainer = NoRecord;
-    int m_iSlot = NoRecord;
-    /// Of an absent value: its key, below the place of an absent parent or of `m_iContainer`.
+    /// Null for a node that a look-up has made: a site file of many elements is asked for far more
+    /// keys than its nodes are ever kept, and each count of a shared pointer is an atomic step.
+    std::shared_ptr<Document> m_pOwner;
+    Document* m_pDocument = nullptr;
+    /// In the document; `NoValue` when absent, which spares a large site's many absent keys a
+    /// value each.
+    int m_iValue = NoValue;
+    /// Of an absent value: the object it was looked for in, or else the place of an absent parent,
+    /// and its key.
+    int m_iContainer = NoValue;
     const char* m_pKey = nullptr;
     QString m_strAbsentParent;
 };

@@ -29,6 +29,8 @@ constexpr std::chrono::milliseconds PollInterval{20};
 /// An address as it stands, and a file by its full path; empty when absent.
 std::string ReadSource(const CJsonNode& node)
 {
+    if (!node.Exists())
+        return {};
     static const QRegularExpression scheme("^[a-z][a-z0-9+.-]+:");
     const QString strSource = node.ToExpanded("");
     if (strSource.isEmpty() || strSource.contains(scheme))

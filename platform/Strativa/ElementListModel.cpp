@@ -13,33 +13,45 @@ namespace Strativa {
 
 namespace {
 
-template <class Element>
-std::shared_ptr<IElement> Hold(IGroupManager* pManager, Element* pElement,
-                               bool (IGroupManager::*release)(Element*))
-{
-    if (!pElement)
-        return nullptr;
-    return {pElement, [=](Element* pHeld) { (pManager->*release)(pHeld); }};
-}
-
-std::shared_ptr<IElement> HoldElement(IGroupManager* pManager, ElementKind enumKind, ID id)
+IElement* HandOut(IGroupManager* pManager, ElementKind enumKind, ID id)
 {
     switch (enumKind) {
     case ElementKind::Camera:
-        return Hold(pManager, pManager->GetCamera(id), &IGroupManager::ReleaseCamera);
+        return pManager->GetCamera(id);
     case ElementKind::AlarmInput:
-        return Hold(pManager, pManager->GetAlarmInput(id), &IGroupManager::ReleaseAlarmInput);
+        return pManager->GetAlarmInput(id);
     case ElementKind::Region:
-        return Hold(pManager, pManager->GetRegion(id), &IGroupManager::ReleaseRegion);
+        return pManager->GetRegion(id);
     case ElementKind::Door:
-        return Hold(pManager, pManager->GetDoor(id), &IGroupManager::ReleaseDoor);
+        return pManager->GetDoor(id);
     case ElementKind::AlarmOutput:
-        return Hold(pManager, pManager->GetAlarmOutput(id), &IGroupManager::ReleaseAlarmOutput);
+        return pManager->GetAlarmOutput(id);
     }
     return nullptr;
 }
 
 } // namespace
+
+void CElementListModel::Release::operator()(IElement* pElement) const
+{
+    switch (enumKind) {
+    case ElementKind::Camera:
+        pGroupMgr->ReleaseCamera(static_cast<ICamera*>(pElement));
+        break;
+    case ElementKind::AlarmInput:
+        pGroupMgr->ReleaseAlarmInput(static_cast<IAlarmInput*>(pElement));
+        break;
+    case ElementKind::Region:
+        pGroupMgr->ReleaseRegion(static_cast<IRegion*>(pElement));
+        break;
+    case ElementKind::Door:
+        pGroupMgr->ReleaseDoor(static_cast<IDoor*>(pElement));
+        break;
+    case ElementKind::AlarmOutput:
+        pGroupMgr->ReleaseAlarmOutput(static_cast<IAlarmOutput*>(pElement));
+        break;
+    }
+}
 
 CElementListModel::CElementListModel(ElementKind enumKind, IGroupManager* pGroupMgr,
                                      CCameraModelFactory* pCameraFactory, QObject* pParent)
@@ -74,14 +86,15 @@ IElement* CElementListModel::GetElement(ID idElement) const
 {
     if (const int iRow = FindRow(idElement); iRow >= 0)
         return m_vcRows[iRow].pElement.get();
-    return m_pRemoving && m_idRemoving == idElement ? m_pRemoving.get() : nullptr;
+    return m_pRemoving && m_idRemoving == idElement ? m_pRemoving : nullptr;
 }
 
 void CElementListModel::AddElement(ID idElement)
 {
     if (FindRow(idElement) >= 0)
         return;
-    std::shared_ptr<IElement> pElement = HoldElement(m_pGroupMgr, m_enumKind, idElement);
+    HeldElement pElement(HandOut(m_pGroupMgr, m_enumKind, idElement),
+                         Release{m_pGroupMgr, m_enumKind});
     if (!pElement)
         return;
 
@@ -107,7 +120,7 @@ void CElementListModel::RemoveElement(ID idElement)
     // The item and the element are kept until the removal has been announced, so that a look-up
     // is safe meanwhile.
     const Row removed = std::move(m_vcRows[iRow]);
-    m_pRemoving = removed.pElement;
+    m_pRemoving = removed.pElement.get();
     m_idRemoving = idElement;
     m_vcRows.erase(m_vcRows.begin() + iRow);
     if (!m_hashRows.isEmpty()) {
@@ -116,7 +129,7 @@ void CElementListModel::RemoveElement(ID idElement)
             m_hashRows[m_vcRows[iLater].idElement] = iLater;
     }
     EndRemoveRows();
-    m_pRemoving.reset();
+    m_pRemoving = nullptr;
 }
 
 void CElementListModel::UpdateName(ID idElement)

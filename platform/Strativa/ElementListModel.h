@@ -54,10 +54,19 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    /// Hands an element back to the group manager that handed it out.
+    struct Release
+    {
+        ovraclient::IGroupManager* pGroupMgr;
+        ovraclient::ElementKind enumKind;
+        void operator()(ovraclient::IElement* pElement) const;
+    };
+    using HeldElement = std::unique_ptr<ovraclient::IElement, Release>;
+
     struct Row
     {
         ID idElement;
-        std::shared_ptr<ovraclient::IElement> pElement;
+        HeldElement pElement;
         std::unique_ptr<QStandardItem> pItem;
     };
 
@@ -76,7 +85,7 @@ private:
     static constexpr std::size_t RowsWithoutHash = 16;
     QHash<ID, int> m_hashRows;
     /// The element whose row is being removed, still found meanwhile.
-    std::shared_ptr<ovraclient::IElement> m_pRemoving;
+    ovraclient::IElement* m_pRemoving = nullptr;
     ID m_idRemoving = 0;
 };
 

@@ -76,10 +76,22 @@ QModelIndex CCombination_Model::index(int row, int column, const QModelIndex& pa
     if (const auto* branch = static_cast<Branch*>(parent.internalPointer()))
         return createIndex(row, column, GetBranch(branch->source, MapToSource(parent)));
 
-    const auto source = std::partition_point(m_sources.begin(), m_sources.end(), [row](auto& each) {
-        return each->firstRow + each->rowCount <= row;
-    });
-    return createIndex(row, column, &(*source)->root);
+    const auto holds = [this, row](std::size_t i) {
+        return i < m_sources.size() && m_sources[i]->firstRow <= row
+               && row < m_sources[i]->firstRow + m_sources[i]->rowCount;
+    };
+    if (!holds(m_iLastSource)) {
+        if (holds(m_iLastSource + 1)) {
+            ++m_iLastSource;
+        } else {
+            const auto source =
+                std::partition_point(m_sources.begin(), m_sources.end(), [row](auto& each) {
+                    return each->firstRow + each->rowCount <= row;
+                });
+            m_iLastSource = static_cast<std::size_t>(source - m_sources.begin());
+        }
+    }
+    return createIndex(row, column, &m_sources[m_iLastSource]->root);
 }
 
 QModelIndex CCombination_Model::parent(const QModelIndex& index) const

@@ -119,6 +119,9 @@ private:
     /// once and a small one, such as a group of a tree, keeps no table.
     static constexpr std::size_t SourcesWithoutHash = 8;
     QHash<const QAbstractItemModel*, Source*> m_hashSources;
+    /// The source of the top row asked for last. Views ask for rows one after the other, which
+    /// then need no search among a large tree's groups.
+    mutable std::size_t m_iLastSource = 0;
     /// Held here rather than in a model of its own, which a large tree would have one of a group.
     std::unique_ptr<CHeadItem> m_pHead;
     int m_iColumnCount = 1;

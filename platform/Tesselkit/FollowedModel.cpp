@@ -24,9 +24,13 @@ void CFollowedModel::Tell(void (CCombination_Model::*handle)(Args...), const Val
 bool CFollowedModel::IsWatched() const
 {
     using Model = QAbstractItemModel;
-    for (const auto signal : {&Model::rowsAboutToBeInserted, &Model::rowsInserted,
-                              &Model::rowsAboutToBeRemoved, &Model::rowsRemoved}) {
-        if (isSignalConnected(QMetaMethod::fromSignal(signal)))
+    // Looked up once: a large tree asks this for each row that it adds.
+    static const QMetaMethod s_signals[] = {QMetaMethod::fromSignal(&Model::rowsAboutToBeInserted),
+                                            QMetaMethod::fromSignal(&Model::rowsInserted),
+                                            QMetaMethod::fromSignal(&Model::rowsAboutToBeRemoved),
+                                            QMetaMethod::fromSignal(&Model::rowsRemoved)};
+    for (const QMetaMethod& signal : s_signals) {
+        if (isSignalConnected(signal))
             return true;
     }
     return !persistentIndexList().isEmpty();

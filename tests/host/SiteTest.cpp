@@ -61,6 +61,12 @@ private slots:
         row("syntax", "\n\n]", "s.json:3: ");
         row("unknown key", strCamera.arg(R"(, "chanel": 2)"),
             "s.json: cameras[0].chanel: unknown key");
+        // An object's keys are checked in the order of their names, each with what lies below it
+        // before the next.
+        row("unknown keys", strCamera.arg(R"(, "zz": 1, "aa": 2)"),
+            "s.json: cameras[0].aa: unknown key");
+        row("unknown key below", strCamera.arg(R"(, "linkages": [{"xx": 1}], "zz": 1)"),
+            "s.json: cameras[0].linkages[0].xx: unknown key");
         row("wrong type", strCamera.arg(R"(, "channel": "2")"),
             "cameras[0].channel: expected a number");
         row("bad word", strCamera.arg(R"(, "kind": "x")"),
@@ -220,6 +226,59 @@ private slots:
         QCOMPARE(group.GetElementIDs(ElementKind::Camera), vcLeft);
         QVERIFY(!group.Holds(ElementKind::Camera, 2) && group.Holds(ElementKind::Camera, 1));
         QVERIFY(!group.Holds(ElementKind::Door, 1));
+        // The site's own list goes by id, whatever the file's order.
+        std::vector<ID> vcByID;
+        for (const Host::CElement* pCamera : groups.GetElements(ElementKind::Camera))
+            vcByID.push_back(pCamera->GetView().GetID());
+        std::sort(vcLeft.begin(), vcLeft.end());
+        QCOMPARE(vcByID, vcLeft);
+    }
+
+    void aSiteReadsAlikeInEverySpelling_data()
+    {
+        QTest::addColumn<QString>("keys");
+        const auto row = [](const char* pName, const char* pKeys) {
+            QTest::newRow(pName) << pKeys;
+        };
+        row("numbers", R"("channel": 1E1, "objectId": 7.0, "transcoder": -0)");
+        row("unknown keys in the order of their names", R"("zz": 1, "aa": 2)");
+        row("unknown key below before one beside", R"("linkages": [{"xx": 1}], "zz": 1)");
+        row("too large a number", R"("channel": 1e400)");
+        row("too large a whole number", R"("channel": 4294967296)");
+        row("text for a number", R"("channel": "2")");
+        row("key twice", R"("ptz": true, "ptz": false)");
+    }
+
+    void aSiteReadsAlikeInEverySpelling()
+    {
+        QFETCH(QString, keys);
+        // A plain file is read without Qt's reader, one with an escape or beyond ASCII with it.
+        const auto read = [&](const QString& strName, const QString& strRead) {
+            const QString strJson =
+                QString(R"({"devices": [{"id": 1, "name": "D"}], "cameras": [{"id": 3, )"
+                        R"("name": "%1", "device": 1, %2}, {"id": 2, "name": "B", "device": 1}],)"
+                        R"( "groups": [{"id": 1, "name": "G", "cameras": [3, 2]}]})")
+                    .arg(strName, keys);
+            QString strSite;
+            const QString strError = ErrorOf([&] {
+                Host::CSite site(strJson.toUtf8(), "s.json");
+                for (const Host::CElement* pElement :
+                     site.Groups().GetElements(ElementKind::Camera)) {
+                    const auto* pCamera = static_cast<const Host::CCamera*>(pElement);
+                    strSite += QString("%1 %2 %3 %4 %5; ")
+                                   .arg(pCamera->GetID())
+                                   .arg(QString::fromStdString(pCamera->GetName()))
+                                   .arg(pCamera->GetChannelNo())
+                                   .arg(pCamera->GetObjectID())
+                                   .arg(pCamera->GetTranscoderID());
+                }
+            });
+            QString strSeen = strError.isEmpty() ? strSite : strError;
+            return strSeen.replace(strRead, "NAME");
+        };
+        const QString strPlain = read("Gate", "Gate");
+        QCOMPARE(read(R"(G\u0061te)", "Gate"), strPlain);
+        QCOMPARE(read("Gäte", "Gäte"), strPlain);
     }
 
     void badCommandDoesNothing_data()

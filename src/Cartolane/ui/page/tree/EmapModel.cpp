@@ -16,7 +16,9 @@ CEmapModel::CEmapModel(ovraclient::IGroupManager* pGroupMgr, uint uAreaID, QObje
       m_pGroupMgr(pGroupMgr),
       m_pGroup(pGroupMgr->GetGroup(uAreaID))
 {
-    qRegisterMetaType<CEmapEvent>("CEmapEvent");
+    // Once for all: a large tree makes a model for each group.
+    static const int s_iEventType = qRegisterMetaType<CEmapEvent>("CEmapEvent");
+    Q_UNUSED(s_iEventType)
     if (const CRefPtr<CEmap> pEmap = CEmapMgr::Instance()->GetEmapByGroup(m_pGroup))
         AddEmapItem(pEmap->GetID());
 }
