@@ -3,6 +3,9 @@
 #include "host/panel/SiteTreeModel.h"
 #include "host/site/GroupManager.h"
 
+#include <QHeaderView>
+
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -12,6 +15,8 @@ CElementTree::CElementTree(QWidget* pParent)
     : QTreeView(pParent), m_pModel(new CSiteTreeModel(this))
 {
     setModel(m_pModel);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    header()->setSectionResizeMode(CSiteTreeModel::IdColumn, QHeaderView::Fixed);
 }
 
 void CElementTree::Refresh(const CGroupManager& groups)
@@ -38,6 +43,12 @@ void CElementTree::Refresh(const CGroupManager& groups)
         if (setExpanded.count(m_pModel->GetGroup(m_pModel->index(i, 0))))
             expand(m_pModel->index(i, 0));
     }
+    // Sized to its widest text once a change; measuring every row at each layout would make a
+    // large site slow to show.
+    int iIdWidth = 0;
+    for (const QModelIndex& index : m_pModel->FindLargestIDs())
+        iIdWidth = std::max(iIdWidth, sizeHintForIndex(index).width());
+    header()->resizeSection(CSiteTreeModel::IdColumn, iIdWidth);
 
     QModelIndex current;
     if (pElement)

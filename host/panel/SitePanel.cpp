@@ -54,8 +54,6 @@ CSitePanel::CSitePanel(CSite& site, CCommandTable& commands, QWidget* pParent)
     : QWidget(pParent), m_site(site), m_commands(commands), m_pUi(std::make_unique<Ui::SitePanel>())
 {
     m_pUi->setupUi(this);
-    m_pUi->m_pElementTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_pUi->m_pElementTree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_pUi->m_pElementTree->setFocus();
 
     for (const Shortcut& shortcut : Shortcuts()) {

@@ -7,6 +7,7 @@ namespace Host {
 namespace {
 
 enum Column { NameColumn, IdColumn, ColumnCount };
+static_assert(IdColumn == CSiteTreeModel::IdColumn);
 
 /// A group's row has no parent; an element's row keeps its group's row plus one.
 constexpr quintptr GroupRowID = 0;
@@ -98,6 +99,38 @@ QModelIndex CSiteTreeModel::FindFirstElement() const
             return createIndex(0, NameColumn, iGroup + 1);
     }
     return {};
+}
+
+QModelIndexList CSiteTreeModel::FindLargestIDs() const
+{
+    QModelIndexList listLargest;
+    int iLargestGroup = -1;
+    for (std::size_t iGroup = 0; iGroup < m_vcGroups.size(); ++iGroup) {
+        if (iLargestGroup < 0
+            || m_vcGroups[iGroup].pGroup->GetID() > m_vcGroups[iLargestGroup].pGroup->GetID())
+            iLargestGroup = static_cast<int>(iGroup);
+    }
+    if (iLargestGroup >= 0)
+        listLargest << createIndex(iLargestGroup, IdColumn, GroupRowID);
+
+    // By kind: the row of its largest id, and that id.
+    std::vector<std::pair<QModelIndex, ID>> vcKinds(m_vcKindIcons.size());
+    for (std::size_t iGroup = 0; iGroup < m_vcGroups.size(); ++iGroup) {
+        const GroupRow& group = m_vcGroups[iGroup];
+        for (int i = 0; i < group.iCount; ++i) {
+            const CElement* pElement = m_vcElements[group.iFirst + i];
+            auto& [largest, idLargest] = vcKinds[static_cast<std::size_t>(pElement->GetKind())];
+            if (!largest.isValid() || pElement->GetView().GetID() > idLargest) {
+                largest = createIndex(i, IdColumn, iGroup + 1);
+                idLargest = pElement->GetView().GetID();
+            }
+        }
+    }
+    for (const auto& [largest, idLargest] : vcKinds) {
+        if (largest.isValid())
+            listLargest << largest;
+    }
+    return listLargest;
 }
 
 QModelIndex CSiteTreeModel::index(int iRow, int iColumn, const QModelIndex& parent) const

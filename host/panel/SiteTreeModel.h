@@ -32,6 +32,12 @@ public:
     QModelIndex FindGroup(const CGroup* pGroup) const;
     /// The row of the first element of any group; invalid when there is none.
     QModelIndex FindFirstElement() const;
+    /// In the id column, the rows of the largest ids: the group's, and each kind's. One of them
+    /// holds the widest text of that column, so the view need not measure every row.
+    QModelIndexList FindLargestIDs() const;
+
+    /// The column of the words and id by which commands name a row.
+    static constexpr int IdColumn = 1;
 
     QModelIndex index(int iRow, int iColumn, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

@@ -13,6 +13,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 int QueryNumber(const std::string& strSql)
@@ -116,6 +118,28 @@ private slots:
         QCOMPARE(idsUnder(warehouse), (QStringList{"camera 4", "camera 5", "camera 6", "input 3",
                                                    "region 3", "door 3", "output 3"}));
         QCOMPARE(idsUnder(model.index(2, 0)), QStringList());
+        // The id column is as wide as its widest text, in every group, open or not.
+        const auto idsFit = [&] {
+            int iWidest = 0;
+            for (int iGroup = 0; iGroup < model.rowCount(); ++iGroup) {
+                const QModelIndex group = model.index(iGroup, 0);
+                iWidest =
+                    std::max(iWidest, pTree->sizeHintForIndex(group.siblingAtColumn(1)).width());
+                for (int i = 0; i < model.rowCount(group); ++i)
+                    iWidest = std::max(iWidest,
+                                       pTree->sizeHintForIndex(model.index(i, 1, group)).width());
+            }
+            return pTree->columnWidth(1) == iWidest;
+        };
+        QVERIFY(idsFit());
+        const int iNarrow = pTree->columnWidth(1);
+        host.Run("add output 4000000 Far device=1 group=3");
+        QTRY_COMPARE(idsUnder(model.index(2, 0)), QStringList("output 4000000"));
+        QVERIFY(pTree->columnWidth(1) > iNarrow);
+        QVERIFY(idsFit());
+        host.Run("delete output 4000000");
+        QTRY_COMPARE(idsUnder(model.index(2, 0)), QStringList());
+        QCOMPARE(pTree->columnWidth(1), iNarrow);
         QCOMPARE(pTree->currentIndex().siblingAtColumn(1).data().toString(), "camera 1");
         QCOMPARE(iconKey(model.index(0, 0, warehouse)),
                  iconKey(model.index(0, 0, model.index(0, 0))));
