@@ -154,18 +154,20 @@ CJsonNode::CJsonNode(std::shared_ptr<Document> pDocument, std::optional<QJsonVal
 
 CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
 {
+    // The file's name as messages quote it.
+    const QString strName = QuoteInput(strFile);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
         const int iLine = json.left(error.offset).count('\n') + 1;
-        throw CInputError(strFile + ':' + QString::number(iLine) + ": " + error.errorString());
+        throw CInputError(strName + ':' + QString::number(iLine) + ": " + error.errorString());
     }
     if (!document.isObject())
-        throw CInputError(strFile + ": expected an object");
+        throw CInputError(strName + ": expected an object");
     if (const std::optional<QString> strPlace = FindRepeatedKey(json))
-        throw CInputError(strFile + ": " + *strPlace + ": given twice");
+        throw CInputError(strName + ": " + *strPlace + ": given twice");
     auto pDocument = std::make_shared<Document>(
-        Document{strFile, QFileInfo(strFile).dir(), false, {}, {}, {}, {0}});
+        Document{strName, QFileInfo(strFile).dir(), false, {}, {}, {}, {0}});
     CJsonNode root(pDocument, document.object());
     root.m_iRecord = pDocument->AddRecord(*root.m_value, NoRecord, NoRecord);
     return root;
