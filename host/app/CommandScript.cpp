@@ -36,7 +36,8 @@ QString Decode(const QByteArray& line)
 } // namespace
 
 CCommandScript::CCommandScript(CCommandTable& commands, const QString& strFile)
-    : m_commands(commands), m_strName(strFile == StandardInput ? "standard input" : strFile)
+    : m_commands(commands),
+      m_strName(strFile == StandardInput ? "standard input" : QuoteInput(strFile))
 {
     // Not by name through QFile: opening a named pipe would wait for its writer.
     const int iHandle = strFile == StandardInput

@@ -78,17 +78,21 @@ bool IsSameFile(int iHandle, const QByteArray& path)
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-bool IsRegularFile(int iHandle)
+/// Whether the opened file is a regular one that no other name shares: a hard link's other name
+/// is another file's, whose bytes writing the pid would replace. A file that a leaving host has
+/// just removed has no name at all, and is opened again.
+bool IsOwnRegularFile(int iHandle)
 {
     struct stat opened = {};
-    return ::fstat(iHandle, &opened) == 0 && S_ISREG(opened.st_mode);
+    return ::fstat(iHandle, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink <= 1;
 }
 
-/// Whether something that is not a plain file, a link included, stands at `path`.
+/// Whether something that is not a plain file of its own, a link included, stands at `path`.
 bool IsOther(const QByteArray& path)
 {
     struct stat named = {};
-    return ::lstat(path.constData(), &named) == 0 && !S_ISREG(named.st_mode);
+    return ::lstat(path.constData(), &named) == 0
+           && (!S_ISREG(named.st_mode) || named.st_nlink > 1);
 }
 
 /// The layout of QLockFile, which older hosts used.
@@ -106,18 +110,19 @@ bool WriteHolder(int iHandle)
 CDataFolderLock::CDataFolderLock(const QString& strFolder)
     : m_path(QFile::encodeName(QDir(strFolder).filePath(FileName)))
 {
-    const QString strCannotWrite = strFolder + ": cannot write to the data folder";
-    // Nothing is ever written through a link or into a pipe or a device: the file would be
-    // another one's, or opening it could hang.
-    const QString strNotAFile = QFile::decodeName(m_path)
-                                + ": not a regular file, and a link is never followed; remove it "
-                                  "so that the host can lock the data folder";
+    const QString strQuotedFolder = QuoteInput(strFolder);
+    const QString strCannotWrite = strQuotedFolder + ": cannot write to the data folder";
+    // Nothing is ever written through a link, hard or symbolic, or into a pipe or a device: the
+    // file would be another one's, or opening it could hang.
+    const QString strNotAFile = QuoteInput(QDir(strFolder).path()) + '/' + FileName
+                                + ": not a regular file of its own, and a link is never followed; "
+                                  "remove it so that the host can lock the data folder";
     for (int i = 0; i < Attempts; ++i) {
         const int iHandle = ::open(m_path.constData(),
                                    O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (iHandle < 0)
             throw CInputError(IsOther(m_path) ? strNotAFile : strCannotWrite);
-        if (!IsRegularFile(iHandle)) {
+        if (!IsOwnRegularFile(iHandle)) {
             ::close(iHandle);
             throw CInputError(strNotAFile);
         }
@@ -128,7 +133,7 @@ CDataFolderLock::CDataFolderLock(const QString& strFolder)
             if (enumLocking == Locking::Failed)
                 throw CInputError(strCannotWrite);
             throw CInputError(
-                strFolder
+                strQuotedFolder
                 + (strHolder.isEmpty()
                        ? QString(": another host is starting in this data folder")
                        : ": another host is using this data folder (" + strHolder + ")"));

@@ -14,7 +14,7 @@ void CDatabaseBlocker::Hold()
         m_connection.Begin();
     } catch (const Tablyx::CSQlite3Error& error) {
         m_connection.Close();
-        throw CInputError("database: " + m_strPath + ": " + error.what());
+        throw CInputError("database: " + QuoteInput(m_strPath) + ": " + error.what());
     }
     Fundix::Journal::Write(Fundix::Journal::Kind::Client,
                            {{"command", "database"}, {"locked", true}});

@@ -19,7 +19,12 @@ Options Options::Parse(const QCoreApplication& application)
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOptions({site, data, commands});
-    parser.process(application);
+    // Not `process`, which prints the option that it does not know as it was given.
+    if (!parser.parse(application.arguments()))
+        throw CInputError(QCoreApplication::applicationName() + ": "
+                          + QuoteInput(parser.errorText()));
+    if (parser.isSet("help") || parser.isSet("help-all"))
+        parser.showHelp();
     if (!parser.positionalArguments().isEmpty())
         throw CInputError("unexpected argument "
                           + QuoteInput(parser.positionalArguments().first()));

@@ -56,7 +56,7 @@ void CSession::Quit(int iExitCode)
 void CSession::LockDataDir(const QString& strFolder)
 {
     if (!QDir().mkpath(strFolder))
-        throw CInputError(strFolder + ": cannot create the data folder");
+        throw CInputError(QuoteInput(strFolder) + ": cannot create the data folder");
     m_pDataLock = std::make_unique<CDataFolderLock>(strFolder);
     Fundix::FileUtil::SetDataDir(strFolder.toStdString());
 }

@@ -87,7 +87,7 @@ QString RenderPlan(const QString& strPlan)
     const QDir folder(QString::fromStdString(Fundix::FileUtil::GetCurExeDirUtf8()) + "map");
     QString strPath = folder.filePath(strPlan + ".png");
     if (!folder.mkpath(".") || !picture.save(strPath))
-        throw CInputError(strPath + ": cannot write the floor plan");
+        throw CInputError(QuoteInput(strPath) + ": cannot write the floor plan");
     return strPath;
 }
 
@@ -153,7 +153,7 @@ void SeedMaps(CSite& site)
         // The plug-in's own check of the file tells the operator what is wrong with it.
         if (bExisted)
             return;
-        throw CInputError(strFile + ": cannot add the demo maps: " + strError);
+        throw CInputError(QuoteInput(strFile) + ": cannot add the demo maps: " + strError);
     }
 
     QFile maps(QString(Folder) + "maps.json");
@@ -176,7 +176,7 @@ void SeedMaps(CSite& site)
         database.Commit();
     } catch (const std::runtime_error& error) {
         database.Rollback();
-        throw CInputError(strFile + ": cannot add the demo maps: " + error.what());
+        throw CInputError(QuoteInput(strFile) + ": cannot add the demo maps: " + error.what());
     }
 }
 

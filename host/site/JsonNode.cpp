@@ -457,8 +457,10 @@ CJsonNode::~CJsonNode() = default;
 
 CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
 {
+    // The file's name as messages quote it.
+    const QString strName = QuoteInput(strFile);
     auto pDocument = std::make_shared<Document>();
-    pDocument->strName = strFile;
+    pDocument->strName = strName;
     pDocument->folder = QFileInfo(strFile).dir();
     pDocument->text = json;
     // Room for every value at once: a large site's tables would otherwise be copied as they grow.
@@ -478,16 +480,16 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
         const QJsonDocument document = QJsonDocument::fromJson(json, &error);
         if (error.error != QJsonParseError::NoError) {
             const int iLine = json.left(error.offset).count('\n') + 1;
-            throw CInputError(strFile + ':' + QString::number(iLine) + ": " + error.errorString());
+            throw CInputError(strName + ':' + QString::number(iLine) + ": " + error.errorString());
         }
         if (!document.isObject())
-            throw CInputError(strFile + ": expected an object");
+            throw CInputError(strName + ": expected an object");
         if (const std::optional<QString> strPlace = FindRepeatedKey(json))
-            throw CInputError(strFile + ": " + *strPlace + ": given twice");
+            throw CInputError(strName + ": " + *strPlace + ": given twice");
         iTop = pDocument->Convert(document.object(), NoValue, 0);
     } else if (reader.HasRepeatedKey()) {
         if (const std::optional<QString> strPlace = FindRepeatedKey(json))
-            throw CInputError(strFile + ": " + *strPlace + ": given twice");
+            throw CInputError(strName + ": " + *strPlace + ": given twice");
     }
     return CJsonNode(pDocument, iTop);
 }

@@ -34,7 +34,7 @@ std::unique_ptr<CSite> CSite::Load(const QString& strFile)
 {
     QFile file(strFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw CInputError(strFile + ": " + file.errorString());
+        throw CInputError(QuoteInput(strFile) + ": " + file.errorString());
     return std::make_unique<CSite>(file.readAll(), strFile);
 }
 

@@ -163,6 +163,29 @@ private slots:
             << listSite
             << "s.json: cameras[0].source: the environment variable " + strVariable.left(80)
                    + "... is not set";
+
+        // A file's name and an option are quoted as the operator gave them.
+        QTest::newRow("escape in the site file's name")
+            << "s\x1b[31m.json"
+            << R"({"grops": []})" << QStringList{"--site", "s\x1b[31m.json"}
+            << R"(s\x1b[31m.json: grops: unknown key)";
+        QTest::newRow("escape in a missing site file's name")
+            << "s.json"
+            << "{}" << QStringList{"--site", "n\x1b[31m.json"} << R"(n\x1b[31m.json: No such file)";
+        QTest::newRow("escape in the commands file's name")
+            << "c.txt"
+            << "quit\n"
+            << QStringList{"--commands", "c\x1b[31m.txt"} << R"(c\x1b[31m.txt: No such file)";
+        QTest::newRow("escape in the data folder's name")
+            << "f"
+            << "x" << QStringList{"--data", "f/\x1b[31md"}
+            << R"(f/\x1b[31md: cannot create the data folder)";
+        QTest::newRow("escape in an option")
+            << "s.json"
+            << "{}" << QStringList{"--\x1b[31mx"} << R"(Unknown option '\x1b[31mx')";
+        QTest::newRow("long option") << "s.json"
+                                     << "{}" << QStringList{"--" + QString(100000, 'o')}
+                                     << "Unknown option '" + QString(64, 'o') + "...";
     }
 
     void reportsBadInput()
@@ -395,6 +418,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("link to a file") << "link";
+        QTest::newRow("hard link") << "hard link";
         QTest::newRow("dangling link") << "dangling";
         QTest::newRow("folder") << "folder";
         QTest::newRow("named pipe") << "pipe";
@@ -407,10 +431,12 @@ private slots:
         const QString strLock = folder.filePath("data/host.lock");
         const QString strTarget = folder.filePath("target");
         QVERIFY(QDir(folder.path()).mkdir("data"));
-        if (kind == "link")
+        if (kind == "link" || kind == "hard link")
             WriteFile(strTarget, "keep\n");
         if (kind == "link" || kind == "dangling")
             QVERIFY(QFile::link(strTarget, strLock));
+        else if (kind == "hard link")
+            QVERIFY(::link(QFile::encodeName(strTarget), QFile::encodeName(strLock)) == 0);
         else if (kind == "folder")
             QVERIFY(QDir(folder.path()).mkdir("data/host.lock"));
         else
@@ -422,7 +448,7 @@ private slots:
         QVERIFY2(host.Errors().contains("data/host.lock: not a regular file"), host.Errors());
         QFile target(strTarget);
         QCOMPARE(target.open(QIODevice::ReadOnly) ? target.readAll() : QByteArray("none"),
-                 kind == "link" ? "keep\n" : "none");
+                 kind == "link" || kind == "hard link" ? "keep\n" : "none");
         QVERIFY(QFileInfo(strLock).isSymLink() == (kind == "link" || kind == "dangling"));
     }
 
