@@ -16,7 +16,7 @@ namespace {
 
 constexpr int Runs = 5;
 /// The large sites take long enough that a few runs smooth them.
-constexpr int LargeRuns = 2;
+constexpr int LargeRuns = 4;
 
 /// From reading the site file until the window with the plug-in's page has been painted, each run
 /// on a new data folder.
