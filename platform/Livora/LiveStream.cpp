@@ -78,12 +78,15 @@ private:
         m_link.Tell([&](ILiveSink& sink) { sink.OnLiveEvent(enumCode, iErrorModule, iErrorCode); });
     }
 
+    /// Only a missing key of a cloud camera is asked for. A stored key that does not fit is the
+    /// camera's settings' affair: the window asks the device about it and says so.
     bool WaitForKey()
     {
         using namespace Fundix::Error;
         if (!IsReadable()) {
-            Tell(m_bCloud ? PreviewCode::StreamLost : PreviewCode::StreamEncrypted,
-                 m_bCloud ? Module::Cloud : 0, m_bCloud ? CloudCode::StreamKeyNeeded : 0);
+            const bool bAsk = m_bCloud && m_media.GetKeyState() == ICameraMedia::KeyState::Missing;
+            Tell(bAsk ? PreviewCode::StreamLost : PreviewCode::StreamEncrypted,
+                 bAsk ? Module::Cloud : 0, bAsk ? CloudCode::StreamKeyNeeded : 0);
         }
         while (!IsReadable() && m_link.Sleep(PollInterval)) {
         }

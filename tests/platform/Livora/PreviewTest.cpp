@@ -253,6 +253,20 @@ private slots:
         QVERIFY(!Journal::Text().contains(StreamKey));
     }
 
+    /// A stored key that does not fit is not asked for again, also of a cloud camera: the window
+    /// asks the device about it and tells the operator to mend the camera's settings.
+    void saysThatAStoredKeyIsWrong()
+    {
+        PreviewRig rig(QJsonObject{{"kind", "cloud"}, {"encryptionKey", "${TEST_STREAM_KEY}"}});
+        auto& camera = dynamic_cast<ovraclient::ISkylumeCamera&>(*rig.Camera());
+        camera.SetStreamKey("old", false);
+        QVERIFY(rig.Start() && rig.heard.WaitFor(Code::StreamEncrypted));
+        QCOMPARE(rig.heard.Codes(), "0 13");
+        camera.SetStreamKey(StreamKey, false);
+        VIDEO_VERIFY(Video::HasPicture(rig.Grab()));
+        QVERIFY(!rig.heard.Find(Code::StreamLost));
+    }
+
     void cyclesThroughItsCameras()
     {
         PreviewRig rig(DefaultSite());
