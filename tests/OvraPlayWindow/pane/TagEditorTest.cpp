@@ -10,6 +10,7 @@
 #include "Tesselkit/TagEditDialog.h"
 #include "Tesselkit/Utility.h"
 #include "support/ModalAnswer.h"
+#include "support/QtWarnings.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -113,6 +114,21 @@ private slots:
         rig.Choose(Choice::QuickAddTag);
         QCOMPARE(StoredTags().size(), 3u);
         QVERIFY(std::abs(StoredTags().back().tTime - tBefore) <= 1);
+    }
+
+    /// A playback that ends while the tag's dialog is open is left ended, without a word.
+    void APlaybackThatEndsUnderTheDialogIsLeftEnded()
+    {
+        TagRig rig;
+        QVERIFY(rig.Start());
+        const CQtWarnings warnings;
+        CModalAnswer answer([&](QWidget* pModal) {
+            rig.pController->StopPlayback();
+            SaveAs("Owl")(pModal);
+        });
+        rig.Choose(Choice::CustomAddTag);
+        QVERIFY(!rig.pController->IsPlaybacking());
+        QCOMPARE(warnings.Texts(), QStringList());
     }
 
     void NoTagIsAddedWithoutATime()

@@ -60,7 +60,9 @@ void CBaseCameraPlaybackController::RestoreState(bool bJustStarted)
     if (struState.bPaused) {
         if (bJustStarted)
             QPX_Sleep(PauseDelayMs);
-        Pause(true);
+        // The playback may have been lost in the meantime.
+        if (IsPlaybacking())
+            Pause(true);
     }
     if (struState.bFrame)
         Frame();

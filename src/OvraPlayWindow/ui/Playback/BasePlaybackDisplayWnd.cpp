@@ -119,7 +119,9 @@ void CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu(
             PlayForwards(controller);
         break;
     case Type::Pause:
-        controller.Pause(!controller.IsPause());
+        // The menu may have been open while the playback ended.
+        if (controller.IsPlaybacking())
+            controller.Pause(!controller.IsPause());
         break;
     case Type::Stop:
         controller.StopPlayback();

@@ -41,7 +41,8 @@ void CBasePlaybackDisplayWnd::AddCustomTag(Controller& controller)
             &CBasePlaybackDisplayWnd::OnAddCustomTag);
     pDialog->exec();
 
-    if (pController)
+    // The playback may have ended, or stepped to a frame, while the dialog was open.
+    if (pController && pController->IsPlaybacking() && !pController->IsFrame())
         pController->Pause(bWasPaused);
 }
 
