@@ -15,8 +15,11 @@ using namespace Bench;
 namespace {
 
 constexpr int Runs = 5;
-/// The large sites take long enough that a few runs smooth them.
-constexpr int LargeRuns = 4;
+/// What 2,000 elements add to an empty site's start is a few milliseconds, as little as one start
+/// varies: many starts make it out.
+constexpr int SmallRuns = 15;
+/// The large sites take long enough that a few runs smooth them; the first ones warm the heap.
+constexpr int LargeRuns = 6;
 
 /// From reading the site file until the window with the plug-in's page has been painted, each run
 /// on a new data folder.
@@ -66,14 +69,14 @@ int main(int argc, char* argv[])
     const double dBareEmpty = TimeBareTree({0, 0}, Runs);
     const double dBarePerGroup = (TimeBareTree({20000, 2}, Runs) - dBareEmpty) / 20000;
 
-    const double dEmpty = TimeStart({0, 0}, Runs);
+    const double dEmpty = TimeStart({0, 0}, SmallRuns);
     // What each element adds to the start of an empty site.
     const auto timeEach = [dEmpty](const SiteShape& shape, int nElements, int nRuns) {
         return (TimeStart(shape, nRuns) - dEmpty) / nElements;
     };
     const double dPerGroup = timeEach({20000, 2}, 20000, LargeRuns);
     report.Ratio("start-up per group of 2 cameras, 20,000 groups", dPerGroup, "per group at 2,000",
-                 timeEach({2000, 2}, 2000, Runs), 1.5);
+                 timeEach({2000, 2}, 2000, SmallRuns), 1.5);
     // In microseconds, since the bare model's figure would round to nothing.
     constexpr double UsPerMs = 1000;
     report.Ratio("start-up per group of 2 cameras, 20,000 groups, against a bare model",
@@ -81,6 +84,6 @@ int main(int argc, char* argv[])
                  "building and painting one QStandardItemModel of the same rows, one icon a kind",
                  dBarePerGroup * UsPerMs, 7, "us");
     report.Ratio("start-up per camera, 40,000 in one group", timeEach({1, 40000}, 40000, LargeRuns),
-                 "per camera at 2,000", timeEach({1, 2000}, 2000, Runs), 1.5);
+                 "per camera at 2,000", timeEach({1, 2000}, 2000, SmallRuns), 1.5);
     return report.GetExitCode();
 }
