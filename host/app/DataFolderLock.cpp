@@ -26,6 +26,8 @@ constexpr int HolderBytes = 256;
 /// A host writes its pid as soon as it holds the lock; this long we wait to name it.
 constexpr std::chrono::milliseconds HolderPatience(2000);
 constexpr std::chrono::milliseconds HolderPoll(10);
+/// The lines of the file, as `WriteHolder` writes them.
+enum HolderLine { PidLine, NameLine, MachineLine };
 
 /// "process PID, NAME" of the pid in the first line, as the holder wrote it, or empty. A pid of
 /// this machine that no longer runs is what a file held before its new holder wrote its own.
@@ -35,12 +37,12 @@ QString DescribeHolder(int iHandle)
     const ssize_t iRead = ::pread(iHandle, text, sizeof text - 1, 0);
     const QList<QByteArray> listLines = QByteArray(text, iRead > 0 ? int(iRead) : 0).split('\n');
     bool bNumber = false;
-    const qint64 iPid = listLines.value(0).toLongLong(&bNumber);
+    const qint64 iPid = listLines.value(PidLine).toLongLong(&bNumber);
     if (!bNumber || iPid <= 0)
         return {};
     const QString strProcess = QString("/proc/%1").arg(iPid);
-    const bool bHere =
-        listLines.value(2).isEmpty() || listLines.value(2) == QSysInfo::machineHostName().toUtf8();
+    const QByteArray machine = listLines.value(MachineLine);
+    const bool bHere = machine.isEmpty() || machine == QSysInfo::machineHostName().toUtf8();
     if (bHere && !QFile::exists(strProcess))
         return {};
     QFile comm(strProcess + "/comm");
