@@ -3,6 +3,7 @@
 #include "Cartolane/ui/preview/DoorProperty.h"
 #include "Cartolane/ui/preview/EmapPreviewDlg.h"
 #include "OvraPlayWindow/ui/Cell/StreamPlayWindow.h"
+#include "ovraclient/OperationLog.h"
 #include "ovraclient/Records.h"
 #include "support/ModalAnswer.h"
 #include "support/RunningVideo.h"
@@ -205,6 +206,39 @@ private slots:
         QCOMPARE(PtzCommands(), "3:21");
         QMetaObject::invokeMethod(pDialog, slot);
         QTRY_COMPARE(PtzCommands(), "3:21 3:21.");
+    }
+
+    void aReusedPreviewLogsPtzOnlyForWhatItReads_data()
+    {
+        QTest::addColumn<QString>("strPresets");
+        QTest::addColumn<QList<int>>("listLogTypes");
+        const int LiveView = ovraclient::LogType::LiveViewStarted;
+        // The panel that follows the camera again reads its preset names, which is logged as PTZ.
+        QTest::newRow("device keeps preset names")
+            << "<Preset max='8' names='true'/>"
+            << QList<int>{LiveView, ovraclient::LogType::PtzControl};
+        QTest::newRow("names kept by the client") << "<Preset max='8'/>" << QList<int>{LiveView};
+    }
+
+    void aReusedPreviewLogsPtzOnlyForWhatItReads()
+    {
+        QFETCH(QString, strPresets);
+        QFETCH(QList<int>, listLogTypes);
+        CSiteFixture site;
+        site.Run("ability camera 1 Ptz \"<Ptz>" + strPresets + "</Ptz>\"");
+        CEmapPreviewDlg dialog;
+        dialog.show();
+        QVERIFY(dialog.StartPreview(1) && Video::WaitUntilMoving(dialog));
+        auto* pCell = dialog.findChild<CStreamPlayWindow*>();
+        QTest::mouseClick(pCell, Qt::LeftButton, {}, {10, 10});
+        Pick(pCell, "Open Window PTZ Control");
+        dialog.close();
+
+        Journal::Clear();
+        dialog.show();
+        QVERIFY(dialog.StartPreview(1) && Video::WaitUntilMoving(dialog));
+        QCOMPARE(Journal::LogTypes(), listLogTypes);
+        QCOMPARE(PtzCommands(), "");
     }
 
     void cardRecordsAreNamed_data()
