@@ -94,20 +94,29 @@ private slots:
     void aPressShowsThePressedGroup_data()
     {
         QTest::addColumn<QStringList>("listPressed");
-        QTest::addColumn<bool>("bLastOnArrow");
+        QTest::addColumn<bool>("bOnArrow");
+        QTest::addColumn<bool>("bQuick");
         QTest::addColumn<QStringList>("listItems");
+        QTest::addColumn<bool>("bLastOpen");
         // Closing the last group, or showing the bar again, moves the rows under the pointer.
         QTest::newRow("arrow of the last open group at the end")
-            << QStringList{"Annex"} << true << QStringList();
+            << QStringList{"Annex"} << true << false << QStringList() << false;
         QTest::newRow("group with a map right after one without")
-            << QStringList{"Annex", "Warehouse"} << false << DepotItems;
+            << QStringList{"Annex", "Warehouse"} << false << false << DepotItems << true;
+        // Qt takes a second click within its time for a double-click, wherever the rows went.
+        QTest::newRow("quick second arrow after the rows slid")
+            << QStringList{"Annex", "Warehouse"} << true << true << DepotItems << false;
+        QTest::newRow("double-click on one group")
+            << QStringList{"Warehouse", "Warehouse"} << false << true << DepotItems << false;
     }
 
     void aPressShowsThePressedGroup()
     {
         QFETCH(QStringList, listPressed);
-        QFETCH(bool, bLastOnArrow);
+        QFETCH(bool, bOnArrow);
+        QFETCH(bool, bQuick);
         QFETCH(QStringList, listItems);
+        QFETCH(bool, bLastOpen);
         m_page->Run("add camera 7 Shed device=1 group=3");
         m_page->Open({900, 400});
         auto* pTree = m_page->Child<QTreeView>("m_pGroupsTree");
@@ -119,15 +128,20 @@ private slots:
         // With no events handled in between, as on a busy window.
         for (int i = 0; i < listPressed.size(); ++i) {
             const QRect rcRow = pTree->visualRect(m_page->Row(listPressed[i]));
-            const bool bOnArrow = bLastOnArrow && i == listPressed.size() - 1;
             const QPoint ptArrow(rcRow.left() - pTree->indentation() / 2, rcRow.center().y());
-            QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {},
-                              bOnArrow ? ptArrow : rcRow.center());
+            const QPoint pt = bOnArrow ? ptArrow : rcRow.center();
+            if (bQuick && i % 2 == 1) {
+                QTest::mouseDClick(pTree->viewport(), Qt::LeftButton, {}, pt);
+                QTest::mouseRelease(pTree->viewport(), Qt::LeftButton, {}, pt);
+            } else {
+                QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {}, pt);
+            }
         }
         m_page->Settle();
         QCOMPARE(m_page->CurrentRow(), listPressed.last());
         QCOMPARE(TreePath(*m_page), listPressed.last());
         QCOMPARE(m_page->Items(), listItems);
+        QCOMPARE(pTree->isExpanded(m_page->Row(listPressed.last())), bLastOpen);
         QCOMPARE(pTree->height(), iTreeHeight);
     }
 

@@ -44,11 +44,22 @@ void CEmapTreeView::mousePressEvent(QMouseEvent* pEvent)
     // The base class may close a group or show another map, and with it the page's bar: either can
     // scroll another row under the pointer.
     const QPersistentModelIndex miPressed = indexAt(pEvent->pos());
+    m_miLastPressed = miPressed;
     CExpandTreeView::mousePressEvent(pEvent);
     if (pEvent->button() == Qt::LeftButton)
         m_ptDragStart = pEvent->pos();
     if (miPressed.isValid())
         SelectRow(miPressed);
+}
+
+void CEmapTreeView::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    // Qt passes over a double-click on an arrow, and would drop the press of the row that slid
+    // under the pointer when the first click closed a group.
+    if (m_miLastPressed != indexAt(pEvent->pos()))
+        mousePressEvent(pEvent);
+    else
+        CExpandTreeView::mouseDoubleClickEvent(pEvent);
 }
 
 void CEmapTreeView::mouseMoveEvent(QMouseEvent* pEvent)

@@ -27,6 +27,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
+    /// A second click that lands on another row than the first, because the first one moved the
+    /// rows, is a press of that row.
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
@@ -36,6 +39,7 @@ private:
     void DragRow(const CEmapMgrModel& treeModel, const QModelIndex& miRow);
 
     QPoint m_ptDragStart;
+    QPersistentModelIndex m_miLastPressed;
 };
 
 } // namespace Cartolane
