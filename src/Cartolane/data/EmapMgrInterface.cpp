@@ -13,10 +13,16 @@ CRefPtr<CEmap> CEmapMgrInterface::GetEmapById(int iEmapID)
 }
 
 bool CEmapMgrInterface::AddEmap(ovraclient::IGroup* pGroup, const QString& strName,
-                                const QString& strPath)
+                                const QString& strPath, int* pNewEmapID)
 {
-    return bool(CEmapMgr::Instance()->CreateEmap(pGroup, ConvertFromUnicode(strName),
-                                                 ConvertFromUnicode(strPath)));
+    CEmapMgr* pEmapMgr = CEmapMgr::Instance();
+    const auto editLock = LockEdits();
+    const CRefPtr<CEmap> pHad = pEmapMgr->GetEmapByGroup(pGroup);
+    const CRefPtr<CEmap> pEmap =
+        pEmapMgr->CreateEmap(pGroup, ConvertFromUnicode(strName), ConvertFromUnicode(strPath));
+    if (pNewEmapID)
+        *pNewEmapID = pEmap && pEmap.Get() != pHad.Get() ? pEmap->GetID() : NoID;
+    return bool(pEmap);
 }
 
 bool CEmapMgrInterface::AddChildEmap(int iParentID, const QString& strName, const QString& strPath)

@@ -20,8 +20,10 @@ class CEmapMgrInterface : public Tesselkit::CUiSingleton<CEmapMgrInterface>
 public:
     static CRefPtr<CEmap> GetEmapById(int iEmapID);
 
-    /// A group that has a map keeps it as it is, and the answer is true.
-    static bool AddEmap(ovraclient::IGroup* pGroup, const QString& strName, const QString& strPath);
+    /// A group that has a map keeps it as it is, and the answer is true. `pNewEmapID`, when given,
+    /// gets the new map's id, or `NoID` when no map was made.
+    static bool AddEmap(ovraclient::IGroup* pGroup, const QString& strName, const QString& strPath,
+                        int* pNewEmapID = nullptr);
     static bool AddChildEmap(int iParentID, const QString& strName, const QString& strPath);
     /// With its child maps, their elements and the hot zones that lead to them.
     static bool DeleteEmap(int iEmapID);

@@ -336,7 +336,9 @@ private slots:
         m_site->AddHotspot(1, Kind::Camera, 1, {"Gate", 1, 2, StoredRed, 1});
         CNotices notices;
         const int nWritten = CountWrittenRows();
-        QVERIFY(Facade::AddEmap(m_site->Groups()->FindGroup(1), "Other", "other.jpg"));
+        int nNewEmapID = 0;
+        QVERIFY(Facade::AddEmap(m_site->Groups()->FindGroup(1), "Other", "other.jpg", &nNewEmapID));
+        QCOMPARE(nNewEmapID, NoID);
         QVERIFY(Facade::ModifyEmapName(1, "Map") && Facade::ModifyEmapPath(1, "a.jpg"));
         QVERIFY(Facade::WriteScaleToDB(1, 1.00000000001) && Facade::WriteViewPosToDB(1, 0, 0));
         QVERIFY(Facade::ModifyCameraHotspotName(1, 1, "Gate")

@@ -237,8 +237,8 @@ private:
     /// The row of the group whose map is on show.
     QPersistentModelIndex m_miCurrent;
     bool m_bMovingTreeCursor = false;
-    /// The group for which the operator has added a map that the tree does not show yet.
-    std::optional<ID> m_idGroupAwaitingMap;
+    /// The map that the operator has added and the tree does not show yet.
+    int m_nAwaitedEmapID = NoID;
     /// The map of that group, even when its picture cannot be shown.
     int m_nCurrentEmapID = NoID;
     /// The map whose picture and items the canvas holds.

@@ -30,13 +30,15 @@ void CElectronicMap::OnBtnAddMapClicked()
     if (!dialog.Run())
         return;
 
-    m_idGroupAwaitingMap = idGroup;
+    // An import may have given the group its map while the dialog was open, and a group has one.
+    int nNewEmapID = NoID;
     if (CEmapMgrInterface::AddEmap(m_pEmapMgrModel->FindAreaByAreaID(idGroup), dialog->GetMapName(),
-                                   dialog->GetFilePath())) {
+                                   dialog->GetFilePath(), &nNewEmapID)
+        && nNewEmapID != NoID) {
+        m_nAwaitedEmapID = nNewEmapID;
         ClientController()->WriteEmapManageLog(LogType::MapAdded, strGroupName,
                                                ConvertFromUnicode(dialog->GetMapName()));
     } else {
-        m_idGroupAwaitingMap.reset();
         InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Create emap failed."), this);
     }
     RemoveMapPictureIfUnused(dialog->GetFilePath());
@@ -44,9 +46,8 @@ void CElectronicMap::OnBtnAddMapClicked()
 
 void CElectronicMap::OnEmapArrived(const QModelIndex& miGroup)
 {
-    const ID idGroup = miGroup.data(Strativa::AreaIDRole).toUInt();
-    if (m_idGroupAwaitingMap == idGroup) {
-        m_idGroupAwaitingMap.reset();
+    if (m_nAwaitedEmapID != NoID && m_pEmapMgrModel->GetGroupEmapID(miGroup) == m_nAwaitedEmapID) {
+        m_nAwaitedEmapID = NoID;
         SetTreeCursor(miGroup);
         ShowGroup(miGroup, true);
         m_ui->m_pGroupsTree->expand(miGroup);

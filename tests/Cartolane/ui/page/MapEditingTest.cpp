@@ -116,6 +116,39 @@ private slots:
         QCOMPARE(m_page->View()->GetZoomRatio(), 1.0);
     }
 
+    void anAddIntoAGroupThatAnImportFilledIsRefused()
+    {
+        m_page->ToggleMode();
+        m_page->ClickRow("Annex");
+        const auto import = [this](int iEmapID) {
+            ExecuteOnFile(
+                QString("INSERT INTO Emap VALUES (%1, 'Imported', 3, '%2', 0, 0, 1, 1, -1)")
+                    .arg(iEmapID)
+                    .arg(m_page->Picture("map/annex.bmp"))
+                    .toStdString());
+            m_page->Maps().LoadImported();
+            m_page->Settle();
+        };
+        m_page->Press("m_pBtnAddMap", [&](QWidget* pDialog) {
+            import(9);
+            EnterMap("Late", m_page->Picture("late.bmp"))(pDialog);
+        });
+        m_page->Settle();
+        QCOMPARE(Journal::Messages(), QStringList("Create emap failed."));
+        QVERIFY(Log().isEmpty());
+        QCOMPARE(QueryFile("SELECT Name FROM Emap WHERE GroupID = 3;"), QStringList("Imported"));
+        QCOMPARE(Pictures().size(), 3);
+
+        // The page waits for no map of that group any more.
+        m_page->ClickRow("Warehouse");
+        QVERIFY(CEmapMgrInterface::DeleteEmap(9));
+        m_page->Settle();
+        import(10);
+        QCOMPARE(m_page->CurrentRow(), "Warehouse");
+        QVERIFY(!m_page->IsEditing());
+        QCOMPARE(QueryFile("SELECT IsLockScale FROM Emap WHERE ID = 10;"), QStringList("1"));
+    }
+
     void pictureChosenByMistakeLeavesThePositions()
     {
         for (const QSize size : {QSize(90, 70), QSize(800, 600)}) {
