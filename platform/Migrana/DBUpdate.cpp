@@ -102,7 +102,8 @@ bool CDBUpdate::CheckTables(const std::string& strPath, const std::vector<TableS
     }
 }
 
-bool CDBUpdate::ImportData(const std::string& strSourcePath, const std::string& strTargetPath)
+bool CDBUpdate::ImportData(const std::string& strSourcePath, const std::string& strTargetPath,
+                           const std::vector<ImportRuleStruct>& vcRules)
 {
     try {
         // SQLite would take some relative paths for URIs with options.
@@ -118,6 +119,10 @@ bool CDBUpdate::ImportData(const std::string& strSourcePath, const std::string& 
                                                    "'table' AND name NOT GLOB 'sqlite_*';");
         connection.Execute("ATTACH '" + EscapeText(source.u8string()) + "' AS source;");
         connection.Begin();
+        for (const ImportRuleStruct& rule : vcRules) {
+            if (const Texts found = ReadTexts(connection, rule.strQuery); !found.empty())
+                throw std::runtime_error(rule.describe(found.front()));
+        }
         for (const std::string& strTable : tables)
             CopyRows(connection, strTable);
         connection.Commit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ struct TableStruct
     std::string strIndexColumns;
 };
 
+/// A condition on the rows that an import brings. The query runs before they are copied, with the
+/// file to import attached as "source"; each text that it answers stands for a row that breaks the
+/// condition, and `describe` turns the first one into the reason of the refusal.
+struct ImportRuleStruct
+{
+    std::string strQuery;
+    std::function<std::string(const std::string& strFound)> describe;
+};
+
 /// Brings database files into shape. No operation removes or changes a row; paths are UTF-8.
 class CDBUpdate
 {
@@ -29,8 +39,9 @@ public:
 
     /// Copies the rows of every table of the target from the source, by column name, all or
     /// nothing. A row that the target already has is passed over; one whose key the target uses
-    /// for a different row fails the import.
-    bool ImportData(const std::string& strSourcePath, const std::string& strTargetPath);
+    /// for a different row fails the import, and so does a row that breaks one of the rules.
+    bool ImportData(const std::string& strSourcePath, const std::string& strTargetPath,
+                    const std::vector<ImportRuleStruct>& vcRules = {});
 
     /// Why the last operation answered false.
     const std::string& GetLastErrorMsg() const { return m_strLastError; }

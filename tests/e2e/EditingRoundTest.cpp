@@ -86,6 +86,48 @@ private slots:
         QCOMPARE(QueryFile(strMaps), listImported);
     }
 
+    void anImportThatWouldGiveAGroupASecondMapIsRefusedWhole()
+    {
+        CHostFixture host;
+        const QString strPlan = SavePlan(host);
+        QVERIFY(!strPlan.isEmpty());
+        CMapPageDriver page = PageOf(host);
+        page.ClickRow("Warehouse");
+        page.Press("m_pBtnAddMap", EnterMap("Warehouse plan", strPlan));
+        QTRY_VERIFY(page.Row("Warehouse plan").isValid());
+        page.Press("m_pBtnAddCameraHotspot", ChooseElements({"Dock"}));
+        QTRY_VERIFY(page.Item("Dock"));
+
+        // The older file's map of the warehouse has the lower id, and would be shown after a
+        // restart in place of the operator's.
+        const std::string strOld = host.Path("OldEmap").toStdString();
+        ExecuteOnFile("VACUUM INTO '" + strOld + "';");
+        ExecuteOnFile(QString("DELETE FROM Emap; DELETE FROM HotSpot; INSERT INTO Emap (ID, Name, "
+                              "GroupID, MapFilePath) VALUES (0, 'Old warehouse', 2, '%1'), "
+                              "(4, 'Annex plan', 3, '%1');")
+                          .arg(strPlan)
+                          .toStdString(),
+                      strOld);
+        const QStringList listRows = QueryFile("SELECT * FROM Emap;");
+        QString strError;
+        try {
+            host.Run("import " + QString::fromStdString(strOld));
+        } catch (const Host::CInputError& error) {
+            strError = error.what();
+        }
+        QVERIFY2(strError.endsWith(": Warehouse (group 2) would get a second map"),
+                 qPrintable(strError));
+        QCOMPARE(QueryFile("SELECT * FROM Emap;"), listRows);
+        QCoreApplication::processEvents();
+        QVERIFY(!page.Row("Annex plan").isValid() && !page.Row("Old warehouse").isValid());
+
+        host.Restart();
+        page = PageOf(host);
+        page.ClickRow("Warehouse");
+        QCOMPARE(page.Items(), QStringList("Dock"));
+        QVERIFY(page.Row("Warehouse plan").isValid());
+    }
+
     void editsSurviveARestart()
     {
         CHostFixture host;

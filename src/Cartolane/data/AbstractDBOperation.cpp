@@ -1,9 +1,40 @@
 #include "Cartolane/data/AbstractDBOperation.h"
 
+#include "Cartolane/PluginContext.h"
 #include "Cartolane/data/EmapDatabase.h"
 #include "Cartolane/data/EmapMgr.h"
 
+#include <charconv>
+
 namespace Cartolane {
+
+namespace {
+
+// A group has one map of its own, beside those below it; a second one would never be shown, or
+// after a restart hide the first. Rows that the database has already are passed over by the
+// import, and others of their ids refuse it anyway.
+const Migrana::ImportRuleStruct OneMapPerGroup{
+    "WITH Maps AS (SELECT ID, GroupID, ParentEmapID, 0 AS IsNew FROM main.Emap UNION ALL "
+    "SELECT ID, GroupID, ParentEmapID, 1 FROM source.Emap "
+    "WHERE ID NOT IN (SELECT ID FROM main.Emap)), "
+    "Roots AS (SELECT * FROM Maps WHERE IFNULL(ParentEmapID, -1) NOT IN (SELECT ID FROM Maps)) "
+    "SELECT GroupID FROM Roots AS Root WHERE IsNew = 1 "
+    "AND (SELECT COUNT(*) FROM Roots WHERE GroupID = Root.GroupID) > 1;",
+    [](const std::string& strGroupID) {
+        // The column may hold anything that an older client wrote.
+        ID idGroup = ovraclient::InvalidID;
+        const char* pEnd = strGroupID.data() + strGroupID.size();
+        const auto [pParsed, error] = std::from_chars(strGroupID.data(), pEnd, idGroup);
+        const bool bNumber = error == std::errc() && pParsed == pEnd;
+        ovraclient::GroupStruct group;
+        const ovraclient::IGroupManager* pHost = CPluginContext::Instance()->GetHostClient();
+        const std::string strGroup = bNumber && pHost && pHost->GetGroupStruct(idGroup, group)
+                                         ? group.strName + " (group " + strGroupID + ")"
+                                         : "group " + strGroupID;
+        return strGroup + " would get a second map";
+    }};
+
+} // namespace
 
 bool CAbstractDBOperation::ImportDatabase(const QString& strFilePath)
 {
@@ -12,7 +43,7 @@ bool CAbstractDBOperation::ImportDatabase(const QString& strFilePath)
 
     const auto editLock = LockEdits();
     QString strErrorText;
-    if (!ImportSingleDB2x(strErrorText, strFilePath, EmapDatabaseName)) {
+    if (!ImportSingleDB2x(strErrorText, strFilePath, EmapDatabaseName, {OneMapPerGroup})) {
         LogDataError(strErrorText.toStdString());
         return false;
     }

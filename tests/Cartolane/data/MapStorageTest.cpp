@@ -208,6 +208,13 @@ private slots:
         QTest::newRow("id in use") << "OldEmap"
                                    << ""
                                    << "INSERT INTO HotZone (ID) VALUES (1)";
+        QTest::newRow("second map of a group") << "OldEmap"
+                                               << "INSERT INTO Emap (ID, GroupID) VALUES (0, 1)"
+                                               << "";
+        QTest::newRow("two maps of a group without one")
+            << "OldEmap"
+            << "INSERT INTO Emap (ID, GroupID, ParentEmapID) VALUES (8, 3, -1), (9, 3, 7)"
+            << "";
     }
 
     void AFailedImportChangesNothing()
