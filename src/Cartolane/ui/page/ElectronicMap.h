@@ -93,6 +93,9 @@ private:
     bool CheckEditRight(
         ovraclient::ShowNoPrivilegeWay enumWay = ovraclient::ShowNoPrivilegeWay::Message);
     void OnBtnViewOrEditMapClicked();
+    /// The operator's way out of edit mode, which stays when it cannot be stored.
+    void QuitEditMode();
+    /// Also where the host or a refused edit mode ends the editing: it always leaves edit mode.
     void OnBtnViewMapClicked();
     void OnBtnEditMapClicked();
     void EnterEditMode();
@@ -157,6 +160,8 @@ private:
     void SaveLayout();
     /// Tells the operator of a move that the database refused, and shows what is stored instead.
     void TakeBackDrag();
+    /// Once, until the zoom on show is stored or the map is shown again.
+    void ReportZoomRefused();
     void WriteQueuedPositions();
     void WriteHotspotPosToDB(int iNO, double dX, double dY);
     void WriteHotRegionPosToDB(int iNO, double dX, double dY);
@@ -197,6 +202,8 @@ private:
     /// `nNewID` differs from the element's own id when it was bound to something else.
     void OnElementModified(const CMapEdit& edit, const PickedElement& element,
                            const ElementInfoStruct& info, int nNewID);
+    /// Tells of a change that could not be stored, and shows the element as it is stored.
+    void OnElementRefused(const PickedElement& element);
     /// Null when the element is not on the canvas any more.
     CEMapElementNode* FindItem(const CMapEdit& edit, const PickedElement& element) const;
     void OnDeleteElement();
@@ -255,6 +262,7 @@ private:
     EmapPositions m_queuedPositions;
     QTimer m_writeTimer;
     bool m_bUnsavedDrag = false;
+    bool m_bZoomRefusalTold = false;
     /// While an element's dialog is open: its item shows the changes at once.
     std::optional<Modification> m_modification;
 

@@ -42,6 +42,7 @@ void CElectronicMap::LoadCurrentEmap()
     m_pLoadedEmap = nullptr;
     m_queuedPositions = {};
     m_bUnsavedDrag = false;
+    m_bZoomRefusalTold = false;
     m_hotspots.Clear();
     m_hotzones.Clear();
 

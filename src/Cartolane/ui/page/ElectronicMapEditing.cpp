@@ -5,12 +5,14 @@
 #include "Cartolane/ui/canvas/HotzoneNode.h"
 #include "Cartolane/ui/page/tree/EmapMgrModel.h"
 #include "Cartolane/ui/preview/EMapPreviewMgr.h"
+#include "Strativa/InformationMgr.h"
 #include "Tesselkit/ScopedDialog.h"
 #include "Tesselkit/WarningDlg.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
+using Strativa::InformationMgr;
 using Tesselkit::CWarningDlg;
 
 namespace Cartolane {
@@ -94,7 +96,22 @@ void CElectronicMap::OnModifyElement()
     if (const int nNewID = edit.Modify(element, after); nNewID != NoID)
         OnElementModified(edit, element, after, nNewID);
     else if (FindItem(edit, element))
-        LoadCurrentEmap();
+        OnElementRefused(element);
+}
+
+void CElectronicMap::OnElementRefused(const PickedElement& element)
+{
+    InformationMgr()->ShowInfoAtRightBottomANDAddEvent(
+        element.pKind->hotspotKind ? tr("Modify hotspot failed.") : tr("Modify hotzone failed."),
+        this);
+    // Some of the changes may have been stored. The element stays the one being edited.
+    LoadCurrentEmap();
+    if (element.pKind->hotspotKind) {
+        if (const CHotspotNode* pItem = m_hotspots.FindByOwnID(element.nOwnID))
+            HotspotClicked(pItem->GetID(), false);
+    } else if (const CHotzoneNode* pItem = m_hotzones.FindByOwnID(element.nOwnID)) {
+        HotRegionClicked(pItem->GetID(), false);
+    }
 }
 
 bool CElectronicMap::PrepareModifyDialog(CEMapAddElement& dialog, const CEMapElementNode& item)
@@ -190,10 +207,14 @@ void CElectronicMap::OnDeleteElement()
     if (CWarningDlg::CheckMessageInfo(tr("Warning"), strQuestion, this) != CWarningDlg::Confirmed)
         return;
 
+    // Those that were deleted go; the others stay as they are stored, and one notice tells of them.
+    bool bRefused = false;
     for (const PickedElement& element : vcElements)
-        edit.Delete(element);
+        bRefused = !edit.Delete(element) || bRefused;
     ClearSelection();
     UpdateToolButtonState();
+    if (bRefused && edit.IsMapAlive())
+        InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Delete element failed."), this);
 }
 
 } // namespace Cartolane

@@ -46,8 +46,21 @@ void CElectronicMap::SaveLayout()
         Append(positions, *pItem, pItem->pos());
     const bool bStored = CEmapMgrInterface::WriteLayoutToDB(
         m_nCurrentEmapID, m_ui->m_pEmapView->GetZoomRatio(), positions);
-    if (std::exchange(m_bUnsavedDrag, false) && !bStored)
+    const bool bDragged = std::exchange(m_bUnsavedDrag, false);
+    if (bStored)
+        m_bZoomRefusalTold = false;
+    else if (bDragged)
         TakeBackDrag();
+    else if (m_bEditMode)
+        ReportZoomRefused();
+}
+
+void CElectronicMap::ReportZoomRefused()
+{
+    // The zoom stays on screen and goes with the next save, so while the database refuses, every
+    // step and every delayed save would say the same.
+    if (!std::exchange(m_bZoomRefusalTold, true))
+        Strativa::InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Save zoom failed."), this);
 }
 
 void CElectronicMap::TakeBackDrag()

@@ -84,22 +84,28 @@ void CElectronicMap::ModifyMap(const CMapEdit& edit, const QString& strName, con
         return;
 
     std::optional<std::string> loggedName;
+    bool bNameRefused = false;
     if (strName != ConvertToUnicode(stored.Name)) {
         if (CEmapMgrInterface::ModifyEmapName(edit.GetEmapID(), strName))
             loggedName = ConvertFromUnicode(strName);
         else
-            InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Modify emap name failed."),
-                                                               this);
+            bNameRefused = true;
     }
+    bool bPathRefused = false;
     if (const QString strOldPath = ConvertToUnicode(stored.MapFilePath); strPath != strOldPath) {
         if (CEmapMgrInterface::ModifyEmapPath(edit.GetEmapID(), strPath)) {
             loggedName = loggedName.value_or(stored.Name);
             RemoveMapPictureIfUnused(strOldPath);
         } else {
-            InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Modify emap path failed."),
-                                                               this);
+            bPathRefused = true;
         }
     }
+    // The dialog stores a fresh copy of the picture with every change, so a refused rename would
+    // also tell of a picture that the operator has not changed.
+    if (bNameRefused)
+        InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Modify emap name failed."), this);
+    else if (bPathRefused)
+        InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Modify emap path failed."), this);
     if (loggedName)
         ClientController()->WriteEmapManageLog(LogType::MapModified, edit.GetGroupName(),
                                                *loggedName);

@@ -39,9 +39,22 @@ void CElectronicMap::ApplyEditRight()
 void CElectronicMap::OnBtnViewOrEditMapClicked()
 {
     if (m_bEditMode)
-        OnBtnViewMapClicked();
+        QuitEditMode();
     else
         OnBtnEditMapClicked();
+}
+
+void CElectronicMap::QuitEditMode()
+{
+    // A scale left unlocked would let the tree offer drops in view mode. Staying in edit mode lets
+    // a later try store the lock.
+    SaveLayout();
+    if (m_nCurrentEmapID != NoID
+        && !CEmapMgrInterface::WriteLockScaleToDB(m_nCurrentEmapID, true)) {
+        InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Quit edit failed."), this);
+        return;
+    }
+    OnBtnViewMapClicked();
 }
 
 void CElectronicMap::OnBtnViewMapClicked()

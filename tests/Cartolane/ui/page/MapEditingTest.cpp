@@ -1,11 +1,14 @@
+#include "Cartolane/ui/canvas/CanvasItem.h"
 #include "Cartolane/ui/page/Cascade.h"
 #include "ovraclient/OperationLog.h"
 #include "support/DatabaseFile.h"
 #include "support/MapPageFixture.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QThread>
 #include <QtTest>
 
 using namespace Cartolane;
@@ -62,11 +65,51 @@ void AllowWrites()
     }
 }
 
+/// Holds the map database's write lock, as another program may.
+class CWriteLock
+{
+public:
+    CWriteLock()
+    {
+        m_connection.Open(EmapPath(), false);
+        m_connection.Begin();
+    }
+
+    void Release() { m_connection.Close(); }
+
+private:
+    Tablyx::CSQLite3Conn m_connection;
+};
+
+/// Well below the quarter of a second for which a locked database is waited.
+constexpr qint64 StallMs = 150;
+
+/// The longest pass of the event loop from a zoom step until the saves that it delays are done.
+qint64 LongestPassOfZoomStep(const CMapPageFixture& page)
+{
+    QElapsedTimer clock;
+    clock.start();
+    page.Press("m_pBtnMapEnlarge");
+    qint64 iLongest = clock.elapsed();
+    for (clock.start(); clock.elapsed() < 2 * SaveDelayMs; QThread::msleep(1)) {
+        QElapsedTimer pass;
+        pass.start();
+        QCoreApplication::processEvents();
+        iLongest = std::max(iLongest, pass.elapsed());
+    }
+    return iLongest;
+}
+
 void ChangeLook(QWidget* pDialog)
 {
     pDialog->findChild<QLineEdit*>("m_pEditName")->setText("New");
     pDialog->findChild<QComboBox*>("m_pcomboBoxColor")->setCurrentIndex(2);
     pDialog->findChild<QComboBox*>("m_pComboBoxIcon")->setCurrentIndex(1);
+}
+
+QString Look(const CEMapElementNode& item)
+{
+    return QString("%1 %2 %3").arg(item.GetName(), item.GetColor().name()).arg(item.GetIconIndex());
 }
 
 } // namespace
@@ -277,11 +320,7 @@ private slots:
     void showsChangesLiveAndUndoesThemOnCancel()
     {
         const CEMapElementNode* pItem = m_page->Node("Gate");
-        const auto look = [pItem] {
-            return QString("%1 %2 %3")
-                .arg(pItem->GetName(), pItem->GetColor().name())
-                .arg(pItem->GetIconIndex());
-        };
+        const auto look = [pItem] { return Look(*pItem); };
         const QString strBefore = look();
         const QStringList listRows = AllRows();
         QString strLive;
@@ -422,13 +461,13 @@ private slots:
                             const CModalAnswer::Handler& answer, const char* pMessages = "") {
             QTest::newRow(pTag) << QByteArray(pButton) << answer << pMessages;
         };
-        row("modify map", "m_pBtnModifyMap", EnterMap("New"),
-            "Modify emap name failed. Modify emap path failed.");
+        // A new name comes with a new copy of the picture, and is one change.
+        row("modify map", "m_pBtnModifyMap", EnterMap("New"), "Modify emap name failed.");
         row("remove map", "m_pBtnRemoveMap", ClickButton("OK"), "Delete emap failed.");
         row("add hotspot", "m_pBtnAddCameraHotspot", ChooseElements(), "Create hotspot failed.");
-        row("modify", "m_pBtnModify", RenameElement("New"));
-        row("re-bind", "m_pBtnModify", ChooseElements({"Yard"}));
-        row("delete", "m_pBtnRemove", ClickButton("OK"));
+        row("modify", "m_pBtnModify", RenameElement("New"), "Modify hotspot failed.");
+        row("re-bind", "m_pBtnModify", ChooseElements({"Yard"}), "Modify hotspot failed.");
+        row("delete", "m_pBtnRemove", ClickButton("OK"), "Delete element failed.");
     }
 
     void refusedWriteChangesNothing()
@@ -442,8 +481,71 @@ private slots:
         m_page->Press(button, answer);
         m_page->Settle();
         QCOMPARE(AllRows() + m_page->Items() + Pictures(), listBefore);
-        QTEST(Journal::Messages().join(' '), "messages");
+        QCOMPARE(Journal::Messages().value(0), "Save zoom failed.");
+        QTEST(Journal::Messages().mid(1).join(' '), "messages");
         QVERIFY(Log().isEmpty());
+    }
+
+    void refusedModifyShowsWhatIsStored_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hotspot") << "Gate"
+                                 << "Modify hotspot failed.";
+        QTest::newRow("hot zone") << "To depot"
+                                  << "Modify hotzone failed.";
+    }
+
+    void refusedModifyShowsWhatIsStored()
+    {
+        QFETCH(QString, item);
+        m_page->ClickItem(item);
+        const QString strLook = Look(*m_page->Node(item));
+        const QString strRow = m_page->CurrentRow();
+        RefuseWrites();
+        m_page->Press("m_pBtnModify", [](QWidget* pDialog) {
+            ChangeLook(pDialog);
+            ClickButton("OK")(pDialog);
+        });
+        m_page->Settle();
+        QCOMPARE(Look(*m_page->Node(item)), strLook);
+        QCOMPARE(m_page->Selected(), item);
+        QCOMPARE(m_page->CurrentRow(), strRow);
+        QVERIFY(m_page->CanPress("m_pBtnModify") && m_page->CanPress("m_pBtnRemove"));
+        QTEST(Journal::Messages().join(' '), "message");
+    }
+
+    void lockedZoomAndQuitAreToldOnceAndStoredLater_data()
+    {
+        QTest::addColumn<int>("laterSteps");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("by a later zoom") << 1 << "1|1.6";
+        QTest::newRow("by quitting") << 0 << "1|1.4";
+    }
+
+    void lockedZoomAndQuitAreToldOnceAndStoredLater()
+    {
+        QFETCH(int, laterSteps);
+        const std::string strStored = "SELECT IsLockScale, Scale FROM Emap WHERE ID = 1;";
+        CWriteLock lock;
+        LongestPassOfZoomStep(*m_page);
+        // The database is not waited for again at every step.
+        const qint64 iStall = LongestPassOfZoomStep(*m_page);
+        QVERIFY2(iStall < StallMs, qPrintable(QString("%1 ms").arg(iStall)));
+        QCOMPARE(m_page->View()->GetZoomRatio(), 1.4);
+
+        m_page->ToggleMode();
+        QVERIFY(m_page->IsEditing() && m_page->CanPress("m_pBtnAddCameraHotspot"));
+        QCOMPARE(Journal::Messages(), QStringList({"Save zoom failed.", "Quit edit failed."}));
+        QCOMPARE(QueryFile(strStored), QStringList("0|1.0"));
+
+        lock.Release();
+        for (int i = 0; i < laterSteps; ++i)
+            m_page->Press("m_pBtnMapEnlarge");
+        m_page->ToggleMode();
+        QVERIFY(!m_page->IsEditing());
+        QTEST(QueryFile(strStored).join(' '), "stored");
+        QCOMPARE(Journal::Messages().size(), 2);
     }
 
     void refusedMoveIsReportedAndTakenBack()
@@ -453,17 +555,23 @@ private slots:
         m_page->DragItem("Gate", {30, 20});
         QTRY_COMPARE(m_page->Item("Gate")->pos(), QPointF(0, 50));
 
-        // Editing ends before the item has reported its move.
+        // Editing is to end before the item has reported its move, and cannot end either.
         m_page->DragItem("To depot", {-30, 20});
         m_page->ToggleMode();
         QTRY_COMPARE(m_page->Item("To depot")->pos(), QPointF(500, 350));
+        QVERIFY(m_page->IsEditing());
+        const QStringList listMessages(
+            {"Save position failed.", "Save position failed.", "Quit edit failed."});
+        QCOMPARE(Journal::Messages(), listMessages);
 
         // Looking closer is no edit.
+        AllowWrites();
+        m_page->ToggleMode();
+        RefuseWrites();
         m_page->Press("m_pBtnMapEnlarge");
         m_page->Settle();
         QCOMPARE(m_page->View()->GetZoomRatio(), 1.2);
-        QCOMPARE(Journal::Messages(),
-                 QStringList({"Save position failed.", "Save position failed."}));
+        QCOMPARE(Journal::Messages(), listMessages);
         QCOMPARE(AllRows(), listRows);
     }
 
