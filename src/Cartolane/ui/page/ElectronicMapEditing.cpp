@@ -207,13 +207,24 @@ void CElectronicMap::OnDeleteElement()
     if (CWarningDlg::CheckMessageInfo(tr("Warning"), strQuestion, this) != CWarningDlg::Confirmed)
         return;
 
-    // Those that were deleted go; the others stay as they are stored, and one notice tells of them.
-    bool bRefused = false;
-    for (const PickedElement& element : vcElements)
-        bRefused = !edit.Delete(element) || bRefused;
+    // Those that were deleted go; the others stay as they are stored, selected as the tree still
+    // shows them, and one notice tells of them.
+    std::vector<PickedElement> vcRefused;
+    for (const PickedElement& element : vcElements) {
+        if (!edit.Delete(element))
+            vcRefused.push_back(element);
+    }
     ClearSelection();
+    for (const PickedElement& element : vcRefused) {
+        if (const CEMapElementNode* pItem = FindItem(edit, element)) {
+            if (element.pKind->hotspotKind)
+                m_hotspots.Toggle(pItem->GetID());
+            else
+                m_hotzones.Toggle(pItem->GetID());
+        }
+    }
     UpdateToolButtonState();
-    if (bRefused && edit.IsMapAlive())
+    if (!vcRefused.empty() && edit.IsMapAlive())
         InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Delete element failed."), this);
 }
 

@@ -486,27 +486,34 @@ private slots:
         QVERIFY(Log().isEmpty());
     }
 
-    void refusedModifyShowsWhatIsStored_data()
+    void refusedChangeShowsWhatIsStored_data()
     {
         QTest::addColumn<QString>("item");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<CModalAnswer::Handler>("answer");
         QTest::addColumn<QString>("message");
-        QTest::newRow("hotspot") << "Gate"
-                                 << "Modify hotspot failed.";
-        QTest::newRow("hot zone") << "To depot"
-                                  << "Modify hotzone failed.";
+        const CModalAnswer::Handler modify = [](QWidget* pDialog) {
+            ChangeLook(pDialog);
+            ClickButton("OK")(pDialog);
+        };
+        QTest::newRow("modify hotspot")
+            << "Gate" << QByteArray("m_pBtnModify") << modify << "Modify hotspot failed.";
+        QTest::newRow("modify hot zone")
+            << "To depot" << QByteArray("m_pBtnModify") << modify << "Modify hotzone failed.";
+        QTest::newRow("remove hotspot") << "Gate" << QByteArray("m_pBtnRemove") << ClickButton("OK")
+                                        << "Delete element failed.";
     }
 
-    void refusedModifyShowsWhatIsStored()
+    void refusedChangeShowsWhatIsStored()
     {
         QFETCH(QString, item);
+        QFETCH(QByteArray, button);
+        QFETCH(CModalAnswer::Handler, answer);
         m_page->ClickItem(item);
         const QString strLook = Look(*m_page->Node(item));
         const QString strRow = m_page->CurrentRow();
         RefuseWrites();
-        m_page->Press("m_pBtnModify", [](QWidget* pDialog) {
-            ChangeLook(pDialog);
-            ClickButton("OK")(pDialog);
-        });
+        m_page->Press(button, answer);
         m_page->Settle();
         QCOMPARE(Look(*m_page->Node(item)), strLook);
         QCOMPARE(m_page->Selected(), item);
