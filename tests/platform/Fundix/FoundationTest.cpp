@@ -164,6 +164,18 @@ private slots:
         QVERIFY(ReadFile(folder.filePath("client.log")).contains("[Import] " + logged + " ("));
     }
 
+    void JournalShowsControlCharactersAsEscapes()
+    {
+        const QTemporaryDir folder;
+        FileUtil::SetDataDir(folder.path().toStdString());
+        const QString strText = QString("a\x1b[2J\x7f") + QChar(0x9b) + "1m" + QChar(0xa0) + "é";
+        Journal::Write(Journal::Kind::Message, {{"text", strText}});
+        const QByteArray record = ReadFile(folder.filePath("journal.jsonl"));
+        const QByteArray escaped = "\"text\":\"a\\u001b[2J\\u007f\\u009b1m\u00a0é\"";
+        QVERIFY2(record.contains(escaped), record);
+        QCOMPARE(QJsonDocument::fromJson(record)["text"].toString(), strText);
+    }
+
     void AppendedRecordsStandOnLinesOfTheirOwn_data()
     {
         QTest::addColumn<QString>("file");
