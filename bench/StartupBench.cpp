@@ -77,12 +77,9 @@ int main(int argc, char* argv[])
     const double dPerGroup = timeEach({20000, 2}, 20000, LargeRuns);
     report.Ratio("start-up per group of 2 cameras, 20,000 groups", dPerGroup, "per group at 2,000",
                  timeEach({2000, 2}, 2000, SmallRuns), 1.5);
-    // In microseconds, since the bare model's figure would round to nothing.
-    constexpr double UsPerMs = 1000;
-    report.Ratio("start-up per group of 2 cameras, 20,000 groups, against a bare model",
-                 dPerGroup * UsPerMs,
+    report.Ratio("start-up per group of 2 cameras, 20,000 groups, against a bare model", dPerGroup,
                  "building and painting one QStandardItemModel of the same rows, one icon a kind",
-                 dBarePerGroup * UsPerMs, 7, "us");
+                 dBarePerGroup, 7);
     report.Ratio("start-up per camera, 40,000 in one group", timeEach({1, 40000}, 40000, LargeRuns),
                  "per camera at 2,000", timeEach({1, 2000}, 2000, SmallRuns), 1.5);
     return report.GetExitCode();

@@ -4,7 +4,9 @@
 
 namespace Bench {
 
-/// Prints rows of the table that bench.sh begins, and remembers whether a target was missed.
+/// Prints rows of the table that bench.sh begins, and remembers whether a target was missed. A
+/// figure in a unit of time or memory that would show fewer than two significant digits is shown
+/// in a smaller one.
 class CReport
 {
 public:
@@ -16,8 +18,11 @@ public:
     void Limit(const std::string& strJob, double dOurs, double dLimit,
                const std::string& strUnit = "ms");
 
+    /// What a program that missed a target exits with; bench.sh tells it from a failure.
+    static constexpr int MissedTarget = 2;
+
     /// For `main` to return.
-    int GetExitCode() const { return m_bMissed ? 1 : 0; }
+    int GetExitCode() const { return m_bMissed ? MissedTarget : 0; }
 
 private:
     void Print(const std::string& strCells, bool bMet);

@@ -96,10 +96,8 @@ Action CApplication::PrepareImport(const CJsonNode& arguments)
                                {{"command", "import"}, {"file", strFile}, {"ok", bImported}});
         if (bImported)
             return;
-        QString strReason = QString::fromStdString(CLog::TakeLastMessage());
-        // The reason quotes the file as it was given.
-        if (!strFile.isEmpty())
-            strReason.replace(strFile, QuoteInput(strFile));
+        // The reason quotes the file as a message does.
+        const QString strReason = QString::fromStdString(CLog::TakeLastMessage());
         throw CInputError("import: "
                           + (strReason.isEmpty()
                                  ? QuoteInput(strFile) + " was refused: its name must end in Emap"

@@ -1,11 +1,11 @@
 #include "host/app/CommandScript.h"
 
+#include "host/app/Program.h"
 #include "host/commands/CommandTable.h"
 
 #include <QTextCodec>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,7 +77,7 @@ void CCommandScript::OnReadable()
     if (iRead < 0 && (errno == EAGAIN || errno == EINTR))
         return;
     if (iRead < 0) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(m_strName), qPrintable(qt_error_string(errno)));
+        PrintError(m_strName + ": " + qt_error_string(errno));
         Stop();
         emit SignalFailed();
         return;
@@ -112,7 +112,8 @@ void CCommandScript::Run(const QByteArray& line)
     try {
         m_commands.Run(Decode(line));
     } catch (const CInputError& error) {
-        std::fprintf(stderr, "%s:%d: %s\n", qPrintable(m_strName), iLine, error.what());
+        PrintError(QString("%1:%2: %3")
+                       .arg(m_strName, QString::number(iLine), QString::fromUtf8(error.what())));
         if (!m_bGoesOnAfterFault) {
             Stop();
             emit SignalFailed();

@@ -46,8 +46,10 @@ QString DescribeHolder(int iHandle)
     if (bHere && !QFile::exists(strProcess))
         return {};
     QFile comm(strProcess + "/comm");
-    const QString strName =
-        comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
+    QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
+    name.chop(name.endsWith('\n'));
+    // Any process may give itself any name, escapes included.
+    const QString strName = QuoteInput(QString::fromUtf8(name));
     return strName.isEmpty() ? QString("process %1").arg(iPid)
                              : QString("process %1, %2").arg(iPid).arg(strName);
 }

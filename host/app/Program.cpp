@@ -1,5 +1,7 @@
 #include "host/app/Program.h"
 
+#include "Fundix/Log.h"
+#include "Fundix/StringUtil.h"
 #include "host/app/Session.h"
 #include "resources/Resources.h"
 
@@ -13,6 +15,8 @@ namespace Host {
 namespace {
 
 constexpr std::chrono::milliseconds SignalPollInterval(200);
+/// What an error message shows at most, as much as a record of the log does.
+constexpr size_t MaxErrorBytes = Fundix::details::CLog::MaxMessageBytes;
 
 std::atomic<bool> g_bInterrupted = false;
 
@@ -23,10 +27,25 @@ void OnSignal(int iSignal)
     std::signal(iSignal, SIG_DFL);
 }
 
+/// Qt's messages, and those of the libraries that it loads, quote file names and settings too.
+void PrintQtMessage(QtMsgType enumType, const QMessageLogContext& context,
+                    const QString& strMessage)
+{
+    PrintError(qFormatLogMessage(enumType, context, strMessage));
+}
+
 } // namespace
+
+void PrintError(const QString& strMessage)
+{
+    const std::string strLine =
+        Fundix::StringUtil::EscapeControls(strMessage.toStdString(), MaxErrorBytes);
+    std::fprintf(stderr, "%s\n", strLine.c_str());
+}
 
 int RunProgram(int argc, char* argv[], const std::function<int(const Options&)>& run)
 {
+    qInstallMessageHandler(PrintQtMessage);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     Resources::ApplySkin(application);
@@ -35,7 +54,7 @@ int RunProgram(int argc, char* argv[], const std::function<int(const Options&)>&
     try {
         return run(Options::Parse(application));
     } catch (const CInputError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        PrintError(QString::fromUtf8(error.what()));
         return EXIT_FAILURE;
     }
 }

@@ -116,7 +116,10 @@ Action PrepareAlarm(CSite& site, const CJsonNode& arguments, AlarmPhase enumPhas
 
     AlarmEvent event = site.Alarms().MakeEvent(
         element, pDefault && !type.Exists() ? *pDefault : ReadAlarmType(type), enumPhase,
-        arguments["by"].ToWord(Namings, false));
+        arguments["by"].ToWord(Namings, false),
+        enumPhase == AlarmPhase::End && arguments["name"].Exists()
+            ? std::optional(arguments["name"].ToQString())
+            : std::nullopt);
     AddFacePictures(event);
     ReadFields(arguments, event);
     ResolvePictures(site.Devices().PictureServer(), element.GetDevice(), event.strPictureUrl);
@@ -160,7 +163,7 @@ void AddAlarmCommands(CCommandTable& table, CSite& site)
                alarm(AlarmPhase::End), AnyThread});
     table.Add({"pulse KIND ID [type=TYPE] [FIELD=VALUE ...]", "Reports an alarm that has no end.",
                alarm(AlarmPhase::Pulse), AnyThread});
-    table.Add({"end-all", "Ends every alarm that was raised.",
+    table.Add({"end-all", "Ends every alarm that is still raised.",
                [&site](const CJsonNode&) { return [&site] { site.Alarms().EndAll(); }; }});
     table.Add({"door ID STATE", "Reports a door open, closed, always-open or always-closed.",
                With(site, PrepareDoorEvent), AnyThread});

@@ -5,6 +5,8 @@
 #include "host/site/Camera.h"
 #include "host/site/Device.h"
 
+#include <algorithm>
+
 using namespace ovraclient;
 
 namespace Host {
@@ -53,7 +55,8 @@ void NameSource(AlarmEvent& event, const CElement& element, bool bByID)
 } // namespace
 
 AlarmEvent CAlarms::MakeEvent(const CElement& element, const AlarmTypeInfo& type,
-                              AlarmPhase enumPhase, bool bByID) const
+                              AlarmPhase enumPhase, bool bByID,
+                              const std::optional<QString>& name) const
 {
     AlarmEvent event;
     event.enumAlarmType = static_cast<Alarm::AlarmType>(type.iCode);
@@ -71,13 +74,14 @@ AlarmEvent CAlarms::MakeEvent(const CElement& element, const AlarmTypeInfo& type
     event.nLinkCameraID = struLinkage.nTriggerCameraID;
 
     if (enumPhase == AlarmPhase::End) {
-        m_active.With([&](const auto& mapActive) {
-            const auto [itOldest, itEnd] = mapActive.equal_range(KeyOf(event));
-            if (itOldest != itEnd) {
-                event.tAlarmTime = itOldest->second.tAlarmTime;
-                event.strAlarmName = itOldest->second.strAlarmName;
+        m_active.With([&](const Active& mapActive) {
+            const auto itBegin = FindBegin(mapActive, event, name);
+            if (itBegin != mapActive.end()) {
+                event.tAlarmTime = itBegin->second.tAlarmTime;
+                event.strAlarmName = itBegin->second.strAlarmName;
             }
         });
+        event.strAlarmName = name.value_or(event.strAlarmName);
     }
     return event;
 }
@@ -118,6 +122,16 @@ CAlarms::Key CAlarms::KeyOf(const AlarmEvent& event)
             event.nDoorID};
 }
 
+CAlarms::Active::const_iterator CAlarms::FindBegin(const Active& mapActive, const AlarmEvent& event,
+                                                   const std::optional<QString>& name)
+{
+    const auto [itOldest, itEnd] = mapActive.equal_range(KeyOf(event));
+    const auto itBegin = std::find_if(itOldest, itEnd, [&](const auto& begin) {
+        return !name || begin.second.strAlarmName == *name;
+    });
+    return itBegin == itEnd ? mapActive.end() : itBegin;
+}
+
 void CAlarms::Track(const AlarmEvent& event)
 {
     if (event.bPulse)
@@ -127,9 +141,10 @@ void CAlarms::Track(const AlarmEvent& event)
             mapActive.emplace(KeyOf(event), event);
             return;
         }
-        const auto [itOldest, itEnd] = mapActive.equal_range(KeyOf(event));
-        if (itOldest != itEnd)
-            mapActive.erase(itOldest);
+        // Listeners end the alarm of that name, and none when no alarm bears it.
+        const auto itBegin = FindBegin(mapActive, event, event.strAlarmName);
+        if (itBegin != mapActive.end())
+            mapActive.erase(itBegin);
     });
 }
 

@@ -16,24 +16,9 @@ QString Escape(QChar character)
 
 QString QuoteInput(const QString& strInput)
 {
-    QString strQuoted;
-    int nCharacters = 0;
-    for (int i = 0; i < strInput.size(); ++i) {
-        if (nCharacters++ == MaxQuotedLength)
-            return strQuoted + "...";
-        const QChar character = strInput[i];
-        // C1 controls too: some terminals obey them as they do escapes.
-        if (character.category() == QChar::Other_Control) {
-            strQuoted += Escape(character);
-            continue;
-        }
-        strQuoted += character;
-        // A character beyond the Basic Multilingual Plane takes two units of a QString.
-        if (character.isHighSurrogate() && i + 1 < strInput.size()
-            && strInput[i + 1].isLowSurrogate())
-            strQuoted += strInput[++i];
-    }
-    return strQuoted;
+    // The platform's log quotes the same way, so that a message reads alike in both.
+    return QString::fromStdString(
+        Fundix::StringUtil::QuoteInput(strInput.toStdString(), MaxQuotedLength));
 }
 
 QString FindNameFault(const QString& strName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fundix/StringUtil.h"
+
 #include <QString>
 
 #include <string_view>
@@ -11,7 +13,7 @@ namespace Host {
 inline constexpr int MaxNameLength = 256;
 
 /// In characters, how much of a text from a site file or a command a message quotes.
-inline constexpr int MaxQuotedLength = 80;
+inline constexpr int MaxQuotedLength = static_cast<int>(Fundix::StringUtil::MaxQuotedCharacters);
 
 /// A text from a site file or a command as a message quotes it: each control character written
 /// `\xNN`, so that a terminal shows it rather than obeys it, and anything after the first

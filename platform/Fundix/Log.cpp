@@ -43,10 +43,12 @@ public:
     void Write(const log4cxx::LevelPtr& pLevel, const std::string& strTag,
                const std::string& strMessage, const Location& location)
     {
-        // Messages quote names and paths, which must not be able to pose as further records.
-        std::string strLine = StringUtil::CutUtf8(strMessage, MaxMessageBytes);
+        // Messages quote names and paths, which must not be able to pose as further records, nor
+        // steer the terminal of whoever reads the file.
+        std::string strLine(strMessage);
         std::replace_if(
             strLine.begin(), strLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        strLine = StringUtil::EscapeControls(strLine, MaxMessageBytes);
         t_strLastMessage = strLine;
 
         const std::lock_guard lock(m_mutex);

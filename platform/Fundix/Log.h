@@ -17,7 +17,8 @@ class CLog : public CSingleton<CLog>
 public:
     using Location = log4cxx::spi::LocationInfo;
 
-    /// Longer messages are cut.
+    /// A message's control characters are written `\xNN`; what it has beyond this is left out,
+    /// never in the middle of a character or an escape.
     static constexpr size_t MaxMessageBytes = 4095;
 
     CLog();

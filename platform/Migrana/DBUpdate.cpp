@@ -22,6 +22,13 @@ std::string Identifier(const std::string& strName)
     return "`" + Fundix::StringUtil::StringReplace(strName, "`", "``") + "`";
 }
 
+/// A path as an error names it: it ends in the reason, which a long path must not push out of a
+/// log record, and it is shown, never obeyed.
+std::string Quote(const std::string& strPath)
+{
+    return Fundix::StringUtil::QuoteInput(strPath, Fundix::StringUtil::MaxQuotedCharacters);
+}
+
 Texts ReadTexts(CSQLite3Conn& connection, const std::string& strQuery)
 {
     Texts texts;
@@ -97,7 +104,7 @@ bool CDBUpdate::CheckTables(const std::string& strPath, const std::vector<TableS
             CheckTable(connection, table);
         return true;
     } catch (const std::runtime_error& error) {
-        m_strLastError = strPath + ": " + error.what();
+        m_strLastError = Quote(strPath) + ": " + error.what();
         return false;
     }
 }
@@ -106,11 +113,17 @@ bool CDBUpdate::ImportData(const std::string& strSourcePath, const std::string& 
                            const std::vector<ImportRuleStruct>& vcRules)
 {
     try {
-        // SQLite would take some relative paths for URIs with options.
-        const auto source = std::filesystem::absolute(std::filesystem::u8path(strSourcePath));
-        if (!std::filesystem::exists(source))
+        // SQLite would take some relative paths for URIs with options. The library's own errors
+        // would quote the path whole, so only their reasons are taken.
+        std::error_code error;
+        const auto source =
+            std::filesystem::absolute(std::filesystem::u8path(strSourcePath), error);
+        const auto status = std::filesystem::status(source, error);
+        if (status.type() == std::filesystem::file_type::not_found)
             throw std::runtime_error("no such file");
-        if (!std::filesystem::is_regular_file(source))
+        if (!std::filesystem::exists(status))
+            throw std::runtime_error(error.message());
+        if (!std::filesystem::is_regular_file(status))
             throw std::runtime_error("not a file");
 
         CSQLite3Conn connection;
@@ -128,7 +141,7 @@ bool CDBUpdate::ImportData(const std::string& strSourcePath, const std::string& 
         connection.Commit();
         return true;
     } catch (const std::runtime_error& error) {
-        m_strLastError = "cannot import " + strSourcePath + ": " + error.what();
+        m_strLastError = "cannot import " + Quote(strSourcePath) + ": " + error.what();
         return false;
     }
 }

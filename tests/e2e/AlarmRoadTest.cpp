@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -43,6 +44,24 @@ private slots:
             host.Run("end " + strElement);
             QCOMPARE(GrabMap(host), quiet);
         }
+    }
+
+    /// Each end must end the alarm that it names, and `end-all` those that are left.
+    void everyRaisedAlarmEndsOnce()
+    {
+        Test::CHostFixture host("");
+        QVERIFY(QTest::qWaitForWindowExposed(&host.App().Window()));
+        const QImage quiet = GrabMap(host);
+        host.Run("raise camera 1 type=3 name=X1");
+        host.Run("raise camera 1 type=3 name=X2");
+        host.Run("end camera 1 type=3 name=X2");
+        QVERIFY(GrabMap(host) != quiet);
+        host.Run("end-all");
+        QCOMPARE(GrabMap(host), quiet);
+
+        const auto* pActivity = host.Find<QPlainTextEdit>("m_pActivityView");
+        QTRY_VERIFY(pActivity->toPlainText().contains("X1 ended"));
+        QCOMPARE(pActivity->toPlainText().count("X2 ended"), 1);
     }
 
     void aFaceAlarmReachesTheHistoryWithItsPictures()

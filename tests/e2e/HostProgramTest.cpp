@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -246,6 +247,10 @@ private slots:
         QTest::newRow("file of an import")
             << QByteArray("import \x1b[2JEmap")
             << QByteArray(R"(import: cannot import \x1b[2JEmap: no such file)");
+        // The log's cut must neither come before the quote nor take the reason.
+        QTest::newRow("long file of an import")
+            << "import \x1b[2J" + QByteArray(5000, 'n') + "Emap"
+            << R"(import: cannot import \x1b[2J)" + QByteArray(76, 'n') + "...: File name too long";
     }
 
     void refusesABadCommandLine()
@@ -260,6 +265,34 @@ private slots:
         QVERIFY2(!HoldsControlCharacter(host.Errors()) && host.Errors().size() < 4096,
                  host.Errors().left(4096));
         QVERIFY(!QFile::exists(folder.filePath("after.png")));
+        QFile log(folder.filePath("data/client.log"));
+        const QByteArray logged = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        QVERIFY2(!HoldsControlCharacter(logged), logged.left(4096));
+    }
+
+    /// Qt's own warnings quote settings and paths too.
+    void showsWhatQtQuotesWithoutObeyingIt()
+    {
+        QTemporaryDir folder;
+        const QString strRuntime = folder.filePath("r\x1b[31mun");
+        QVERIFY(QDir().mkdir(strRuntime));
+        QVERIFY(QFile::setPermissions(strRuntime, QFile::ReadOwner | QFile::WriteOwner
+                                                      | QFile::ExeOwner | QFile::ReadGroup
+                                                      | QFile::ExeGroup));
+        const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(strRuntime));
+        CHostProcess host(folder);
+        if (previous.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", previous);
+        host.write("quit\n");
+        host.closeWriteChannel();
+        QVERIFY2(host.Finish() == 0, host.Errors());
+        QVERIFY2(host.Errors().contains(R"(runtime directory )" + QFile::encodeName(folder.path())
+                                        + R"(/r\x1b[31mun)"),
+                 host.Errors());
+        QVERIFY2(!HoldsControlCharacter(host.Errors()), host.Errors());
     }
 
     void namesWhyAnImportFailed_data()
@@ -456,13 +489,30 @@ private slots:
     void namesTheHolderWhileItStarts_data()
     {
         QTest::addColumn<bool>("written");
-        QTest::newRow("pid written late") << true;
-        QTest::newRow("pid not written") << false;
+        QTest::addColumn<QByteArray>("holderName");
+        QTest::addColumn<QByteArray>("shownName");
+        QTest::newRow("pid written late") << true << QByteArray() << QByteArray();
+        QTest::newRow("pid not written") << false << QByteArray() << QByteArray();
+        // Any program may call itself so, and the operator's terminal must not obey it.
+        QTest::newRow("escape in the holder's name")
+            << true << QByteArray("\x1b[2J\x1b]0;x\x07") << QByteArray(R"(\x1b[2J\x1b]0;x\x07)");
     }
 
     void namesTheHolderWhileItStarts()
     {
         QFETCH(bool, written);
+        QFETCH(QByteArray, holderName);
+        QFETCH(QByteArray, shownName);
+        QFile comm("/proc/self/comm");
+        QVERIFY(comm.open(QIODevice::ReadOnly));
+        const QByteArray name = comm.readAll().trimmed();
+        comm.close();
+        const auto rename = [](const QByteArray& newName) {
+            return ::prctl(PR_SET_NAME, newName.constData(), 0, 0, 0) == 0;
+        };
+        QVERIFY(holderName.isEmpty() || rename(holderName));
+        const auto restore = qScopeGuard([&] { rename(name); });
+
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir("data"));
         const QString strLock = QDir(folder.path()).canonicalPath() + "/data/host.lock";
@@ -474,19 +524,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(HostHasOpen(host.processId(), strLock)
                                      || host.state() == QProcess::NotRunning,
                                  Patience);
-        QFile comm("/proc/self/comm");
-        QVERIFY(comm.open(QIODevice::ReadOnly));
-        const QByteArray name = comm.readAll().trimmed();
         const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
         if (written) {
             lock.write(pid + '\n' + name + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
             lock.flush();
         }
         QCOMPARE(host.Finish(), 1);
+        const QByteArray shown = holderName.isEmpty() ? name : shownName;
         const QByteArray refusal =
-            written ? "another host is using this data folder (process " + pid + ", " + name + ")"
+            written ? "another host is using this data folder (process " + pid + ", " + shown + ")"
                     : QByteArray("another host is starting in this data folder");
         QVERIFY2(host.Errors().contains(refusal), host.Errors());
+        QVERIFY2(!HoldsControlCharacter(host.Errors()), host.Errors());
     }
 
     void keepsItsFolderToItselfAndEndsOnASignal()

@@ -136,6 +136,46 @@ private slots:
         QVERIFY(QFile::exists(second.filePath("client.log.1")));
     }
 
+    /// Whoever reads the log in a terminal must see what it quotes, not have the terminal obey it.
+    void LogShowsControlCharactersAndCutsBetweenThem_data()
+    {
+        const size_t nMax = details::CLog::MaxMessageBytes;
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("escape") << QByteArray("\x1b[2Jgate\t") << QByteArray(R"(\x1b[2Jgate\x09)");
+        QTest::newRow("C1 control and stray bytes") << QByteArray("\xc2\x9b"
+                                                                  "31m \xff\xe2\x82 ok \xc2\xa0")
+                                                    << QByteArray(R"(\x9b31m \xff\xe2\x82 ok )"
+                                                                  "\xc2\xa0");
+        QTest::newRow("escape at the limit")
+            << QByteArray(int(nMax) - 2, 'x') + "\x1b" << QByteArray(int(nMax) - 2, 'x');
+        QTest::newRow("escaped beyond the limit") << QByteArray(int(nMax), '\x07') + "the reason"
+                                                  << QByteArray(R"(\x07)").repeated(int(nMax) / 4);
+    }
+
+    void LogShowsControlCharactersAndCutsBetweenThem()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(QByteArray, logged);
+        const QTemporaryDir folder;
+        FileUtil::SetDataDir(folder.path().toStdString());
+        FUNDIX_LOG_ERROR("Import", message.toStdString());
+        QCOMPARE(QByteArray::fromStdString(details::CLog::TakeLastMessage()), logged);
+        QVERIFY(ReadFile(folder.filePath("client.log")).contains("[Import] " + logged + " ("));
+    }
+
+    void JournalShowsControlCharactersAsEscapes()
+    {
+        const QTemporaryDir folder;
+        FileUtil::SetDataDir(folder.path().toStdString());
+        const QString strText = QString("a\x1b[2J\x7f") + QChar(0x9b) + "1m" + QChar(0xa0) + "é";
+        Journal::Write(Journal::Kind::Message, {{"text", strText}});
+        const QByteArray record = ReadFile(folder.filePath("journal.jsonl"));
+        const QByteArray escaped = "\"text\":\"a\\u001b[2J\\u007f\\u009b1m\u00a0é\"";
+        QVERIFY2(record.contains(escaped), record);
+        QCOMPARE(QJsonDocument::fromJson(record)["text"].toString(), strText);
+    }
+
     void AppendedRecordsStandOnLinesOfTheirOwn_data()
     {
         QTest::addColumn<QString>("file");
@@ -179,6 +219,8 @@ private slots:
         QCOMPARE(StringUtil::CutUtf8("a€b", 3), "a");
         QCOMPARE(StringUtil::CutUtf8("a€b", 4), "a€");
         QCOMPARE(StringUtil::CutUtf8("a€b", 9), "a€b");
+        QCOMPARE(StringUtil::QuoteInput("a\x1b€b", 3), R"(a\x1b€...)");
+        QCOMPARE(StringUtil::QuoteInput("a\x1b€", 3), R"(a\x1b€)");
 
         const QDateTime time(QDate(2024, 2, 9), QTime(7, 5, 3));
         QCOMPARE(TimeUtil::ToShortDateTimeString(time.toSecsSinceEpoch()), "20240209070503");
