@@ -69,9 +69,11 @@ int main(int argc, char* argv[])
     const double dBareEmpty = TimeBareTree({0, 0}, Runs);
     const double dBarePerGroup = (TimeBareTree({20000, 2}, Runs) - dBareEmpty) / 20000;
 
-    const double dEmpty = TimeStart({0, 0}, SmallRuns);
-    // What each element adds to the start of an empty site.
-    const auto timeEach = [dEmpty](const SiteShape& shape, int nElements, int nRuns) {
+    // What each element adds to the start of an empty site. The empty start is timed right before,
+    // since the large sites leave the heap and the caches otherwise than they found them, by more
+    // than what 2,000 elements add.
+    const auto timeEach = [](const SiteShape& shape, int nElements, int nRuns) {
+        const double dEmpty = TimeStart({0, 0}, SmallRuns);
         return (TimeStart(shape, nRuns) - dEmpty) / nElements;
     };
     const double dPerGroup = timeEach({20000, 2}, 20000, LargeRuns);
