@@ -10,6 +10,25 @@ namespace Cartolane {
 
 namespace {
 
+/// In characters, how much of a text from the imported file a reason quotes.
+constexpr int MaxQuotedLength = 80;
+
+/// The file may hold anything, and the reason reaches the log and the operator's terminal: control
+/// characters are written `\xNN`, so that they are shown and never obeyed.
+std::string QuoteFromFile(const std::string& strText)
+{
+    const QString strWhole = QString::fromStdString(strText);
+    QString strQuoted;
+    for (const QChar character : strWhole.left(MaxQuotedLength)) {
+        strQuoted += character.category() == QChar::Other_Control
+                         ? QString("\\x%1").arg(character.unicode(), 2, 16, QChar('0'))
+                         : QString(character);
+    }
+    if (strWhole.size() > MaxQuotedLength)
+        strQuoted += "...";
+    return strQuoted.toStdString();
+}
+
 // A group has one map of its own, beside those below it; a second one would never be shown, or
 // after a restart hide the first. Rows that the database has already are passed over by the
 // import, and others of their ids refuse it anyway.
@@ -30,7 +49,7 @@ const Migrana::ImportRuleStruct OneMapPerGroup{
         const ovraclient::IGroupManager* pHost = CPluginContext::Instance()->GetHostClient();
         const std::string strGroup = bNumber && pHost && pHost->GetGroupStruct(idGroup, group)
                                          ? group.strName + " (group " + strGroupID + ")"
-                                         : "group " + strGroupID;
+                                         : "group " + QuoteFromFile(strGroupID);
         return strGroup + " would get a second map";
     }};
 

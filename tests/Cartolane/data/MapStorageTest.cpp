@@ -1,6 +1,7 @@
 #include "Probes.h"
 
 #include "Cartolane/data/AbstractDBOperation.h"
+#include "Fundix/Log.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -231,6 +232,31 @@ private slots:
         QVERIFY(!CAbstractDBOperation().ImportDatabase(m_site->Path("MissingEmap")));
         QVERIFY(!QFile::exists(m_site->Path("MissingEmap")));
         QCOMPARE(FileRows(), rows);
+    }
+
+    void aRefusalQuotesTheFileAsShownNeverObeyed_data()
+    {
+        QTest::addColumn<QString>("strGroupID");
+        QTest::addColumn<QString>("strQuoted");
+        QTest::newRow("escapes") << "7\x1b[2J\x1b]0;x\x07\u009b1m"
+                                 << "7\\x1b[2J\\x1b]0;x\\x07\\x9b1m";
+        QTest::newRow("long text") << QString(100, 'g') << QString(80, 'g') + "...";
+    }
+
+    void aRefusalQuotesTheFileAsShownNeverObeyed()
+    {
+        QFETCH(QString, strGroupID);
+        QFETCH(QString, strQuoted);
+        const QString strOld = SetAsideAsOldFile();
+        ExecuteOnFile(QString("INSERT INTO Emap (ID, GroupID) VALUES (8, '%1'), (9, '%1')")
+                          .arg(strGroupID)
+                          .toStdString(),
+                      strOld.toStdString());
+        Fundix::details::CLog::TakeLastMessage();
+        QVERIFY(!CAbstractDBOperation().ImportDatabase(strOld));
+        const QString strReason = QString::fromStdString(Fundix::details::CLog::TakeLastMessage());
+        QVERIFY2(strReason.endsWith(": group " + strQuoted + " would get a second map"),
+                 qPrintable(strReason));
     }
 
     void TheFirstStartTakesOverAPreviousDatabase()
