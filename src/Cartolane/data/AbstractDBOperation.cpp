@@ -3,6 +3,7 @@
 #include "Cartolane/PluginContext.h"
 #include "Cartolane/data/EmapDatabase.h"
 #include "Cartolane/data/EmapMgr.h"
+#include "Fundix/StringUtil.h"
 
 #include <charconv>
 
@@ -10,24 +11,8 @@ namespace Cartolane {
 
 namespace {
 
-/// In characters, how much of a text from the imported file a reason quotes.
-constexpr int MaxQuotedLength = 80;
-
-/// The file may hold anything, and the reason reaches the log and the operator's terminal: control
-/// characters are written `\xNN`, so that they are shown and never obeyed.
-std::string QuoteFromFile(const std::string& strText)
-{
-    const QString strWhole = QString::fromStdString(strText);
-    QString strQuoted;
-    for (const QChar character : strWhole.left(MaxQuotedLength)) {
-        strQuoted += character.category() == QChar::Other_Control
-                         ? QString("\\x%1").arg(character.unicode(), 2, 16, QChar('0'))
-                         : QString(character);
-    }
-    if (strWhole.size() > MaxQuotedLength)
-        strQuoted += "...";
-    return strQuoted.toStdString();
-}
+using Fundix::StringUtil::MaxQuotedCharacters;
+using Fundix::StringUtil::QuoteInput;
 
 // A group has one map of its own, beside those below it; a second one would never be shown, or
 // after a restart hide the first. Rows that the database has already are passed over by the
@@ -40,7 +25,8 @@ const Migrana::ImportRuleStruct OneMapPerGroup{
     "SELECT GroupID FROM Roots AS Root WHERE IsNew = 1 "
     "AND (SELECT COUNT(*) FROM Roots WHERE GroupID = Root.GroupID) > 1;",
     [](const std::string& strGroupID) {
-        // The column may hold anything that an older client wrote.
+        // The column may hold anything that an older client wrote, and the reason reaches the
+        // log and the operator's terminal.
         ID idGroup = ovraclient::InvalidID;
         const char* pEnd = strGroupID.data() + strGroupID.size();
         const auto [pParsed, error] = std::from_chars(strGroupID.data(), pEnd, idGroup);
@@ -49,7 +35,7 @@ const Migrana::ImportRuleStruct OneMapPerGroup{
         const ovraclient::IGroupManager* pHost = CPluginContext::Instance()->GetHostClient();
         const std::string strGroup = bNumber && pHost && pHost->GetGroupStruct(idGroup, group)
                                          ? group.strName + " (group " + strGroupID + ")"
-                                         : "group " + QuoteFromFile(strGroupID);
+                                         : "group " + QuoteInput(strGroupID, MaxQuotedCharacters);
         return strGroup + " would get a second map";
     }};
 
