@@ -20,6 +20,10 @@ constexpr char StandardInput[] = "-";
 constexpr int ChunkSize = 4096;
 constexpr auto BusyPollInterval = 5ms;
 constexpr int Utf8Mib = 106;
+/// In bytes, far beyond any command's line. Without a bound, a file or a feeder without line ends,
+/// such as /dev/zero, would be gathered until memory runs out.
+constexpr int MaxLineSize = 16 << 20;
+constexpr int BytesPerMib = 1 << 20;
 
 /// Throws `CInputError` for a line that is not UTF-8, which would otherwise be read with
 /// replacement characters in place of its bytes, or cut at a null byte.
@@ -94,13 +98,26 @@ void CCommandScript::OnNextLine()
         m_nextLineTimer.start(BusyPollInterval);
         return;
     }
-    const int iEnd = m_pending.indexOf('\n');
-    if (iEnd < 0) {
+    // What is held was searched up to `m_iSearched`, so that a long line is searched once.
+    const int iEnd = m_pending.indexOf('\n', m_iSearched);
+    if (iEnd < 0 && m_pending.size() <= MaxLineSize) {
+        m_iSearched = m_pending.size();
         m_pNotifier->setEnabled(!m_bAtEnd);
+        return;
+    }
+    if (m_bSkipping || iEnd < 0 || iEnd > MaxLineSize) {
+        // The rest of a line that is too long goes unread, up to its end.
+        if (!m_bSkipping)
+            Report(++m_iLine, QString("longer than %1 MiB").arg(MaxLineSize / BytesPerMib));
+        m_bSkipping = iEnd < 0;
+        m_pending.remove(0, iEnd < 0 ? m_pending.size() : iEnd + 1);
+        m_iSearched = 0;
+        m_nextLineTimer.start(0ms);
         return;
     }
     const QByteArray line = m_pending.left(iEnd);
     m_pending.remove(0, iEnd + 1);
+    m_iSearched = 0;
     // Started first, so that the script goes on should this command open a dialog.
     m_nextLineTimer.start(0ms);
     Run(line);
@@ -112,12 +129,16 @@ void CCommandScript::Run(const QByteArray& line)
     try {
         m_commands.Run(Decode(line));
     } catch (const CInputError& error) {
-        PrintError(QString("%1:%2: %3")
-                       .arg(m_strName, QString::number(iLine), QString::fromUtf8(error.what())));
-        if (!m_bGoesOnAfterFault) {
-            Stop();
-            emit SignalFailed();
-        }
+        Report(iLine, QString::fromUtf8(error.what()));
+    }
+}
+
+void CCommandScript::Report(int iLine, const QString& strFault)
+{
+    PrintError(QString("%1:%2: %3").arg(m_strName, QString::number(iLine), strFault));
+    if (!m_bGoesOnAfterFault) {
+        Stop();
+        emit SignalFailed();
     }
 }
 

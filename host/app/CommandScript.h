@@ -34,6 +34,8 @@ private:
     void OnReadable();
     void OnNextLine();
     void Run(const QByteArray& line);
+    /// Writes a bad line's fault on standard error, and stops a file.
+    void Report(int iLine, const QString& strFault);
 
     CCommandTable& m_commands;
     const QString m_strName;
@@ -42,6 +44,10 @@ private:
     QTimer m_nextLineTimer;
     QByteArray m_pending;
     int m_iLine = 0;
+    /// How much of `m_pending` holds no line end.
+    int m_iSearched = 0;
+    /// Whether the rest of a line that was too long is being passed over.
+    bool m_bSkipping = false;
     bool m_bAtEnd = false;
     bool m_bGoesOnAfterFault = false;
 };

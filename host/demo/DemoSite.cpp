@@ -141,7 +141,10 @@ std::unique_ptr<CSite> LoadSite()
     SetUnlessGiven("CARTOLANE_DEMO_PASSWORD", QUuid::createUuid().toByteArray(QUuid::Id128));
     // The operator is asked for this one, so it cannot be random. It guards a simulated picture.
     SetUnlessGiven("CARTOLANE_DEMO_KEY", "demo12");
-    return CSite::Load(QString(Folder) + "site.json");
+    // Built in, so it needs none of the checks of an operator's file.
+    QFile file(QString(Folder) + "site.json");
+    file.open(QIODevice::ReadOnly);
+    return std::make_unique<CSite>(file.readAll(), file.fileName());
 }
 
 void SeedMaps(CSite& site)

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace Host {
 
@@ -56,6 +57,9 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
     QString strName;
     QDir folder;
     bool bAllTexts = false;
+    /// Of a command's texts that have been read as JSON, the value that each holds. It is read
+    /// once, so that what was asked of it stays known for the check of unknown keys.
+    std::map<int, int> mapTyped;
     /// A site file's own text where it needs no unescaping, so that its texts are not copied.
     QByteArray text;
     std::vector<Value> vcValues;
@@ -670,7 +674,10 @@ void CJsonNode::RefuseUnknownKeys(Document* pDocument, int iContainer)
             pDocument->vcMembers[static_cast<std::size_t>(container.iBegin + i)].iValue;
         if (bObject && !pDocument->At(iValue).bAsked)
             CJsonNode(pDocument, iValue).Fail("unknown key");
-        RefuseUnknownKeys(pDocument, iValue);
+        // A command's text that was read as JSON is checked as what it holds.
+        const auto itTyped = pDocument->mapTyped.find(iValue);
+        RefuseUnknownKeys(pDocument,
+                          itTyped == pDocument->mapTyped.end() ? iValue : itTyped->second);
     }
 }
 
@@ -688,14 +695,22 @@ int CJsonNode::Typed() const
     const Document::Value& value = m_pDocument->At(m_iValue);
     if (value.enumType != QJsonValue::String)
         return m_iValue;
-    const QJsonArray parsed =
-        QJsonDocument::fromJson('[' + m_pDocument->Text(m_iValue).toUtf8() + ']').array();
+    if (const auto it = m_pDocument->mapTyped.find(m_iValue); it != m_pDocument->mapTyped.end())
+        return it->second;
+    const QByteArray list = '[' + m_pDocument->Text(m_iValue).toUtf8() + ']';
+    const QJsonArray parsed = QJsonDocument::fromJson(list).array();
     if (parsed.size() != 1)
         return m_iValue;
-    // Read as JSON, it lies where the text does; its keys are not listed among the command's.
+    // Its place in the list that it was read in begins with "[0]".
+    if (const std::optional<QString> strPlace = FindRepeatedKey(list))
+        throw CInputError(m_pDocument->strName + ": " + GetPlace() + strPlace->mid(3)
+                          + ": given twice");
+    // Read as JSON, it lies where the text does.
     const int iContainer = value.iContainer;
     const int iSlot = value.iSlot;
-    return m_pDocument->Convert(parsed.first(), iContainer, iSlot);
+    const int iTyped = m_pDocument->Convert(parsed.first(), iContainer, iSlot);
+    m_pDocument->mapTyped.emplace(m_iValue, iTyped);
+    return iTyped;
 }
 
 int CJsonNode::Expect(QJsonValue::Type enumType, const char* pWhat) const

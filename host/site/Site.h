@@ -14,7 +14,8 @@ namespace Host {
 class CSite : public ovraclient::IClient, private ovraclient::IPersonelManager
 {
 public:
-    /// Both throw `CInputError`. `strFile` names the text in errors and anchors its relative paths.
+    /// Both throw `CInputError`. `strFile` names the text in errors and anchors its relative paths;
+    /// `Load` takes only a regular file, of at most 256 MiB.
     static std::unique_ptr<CSite> Load(const QString& strFile);
     CSite(const QByteArray& json, const QString& strFile);
     virtual ~CSite();

@@ -4,7 +4,12 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ovraclient;
 
@@ -14,6 +19,55 @@ namespace {
 
 constexpr Word<int> SpecialEventTypes[] = {{"none", EventType::None},
                                            {"dropped", EventType::Dropped}};
+
+/// Far beyond any site that the host could start: a file of 20,000 groups takes 3 MiB.
+constexpr qint64 MaxSiteFileSize = qint64(256) << 20;
+constexpr qint64 ReadChunk = qint64(1) << 20;
+
+QString DescribeFault(const QString& strFile, int iError)
+{
+    return QuoteInput(strFile) + ": " + qt_error_string(iError);
+}
+
+/// Refuses at once what is not a regular file, which might never end, or never begin, such as a
+/// named pipe without a writer or a device.
+QByteArray ReadSiteFile(const QString& strFile)
+{
+    const QByteArray path = QFile::encodeName(strFile);
+    struct stat status = {};
+    if (::stat(path.constData(), &status) != 0)
+        throw CInputError(DescribeFault(strFile, errno));
+    if (!S_ISREG(status.st_mode))
+        throw CInputError(QuoteInput(strFile) + ": not a regular file");
+    // Without waiting, should a pipe have taken the file's place since.
+    const int iHandle = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (iHandle < 0)
+        throw CInputError(DescribeFault(strFile, errno));
+    QFile file;
+    file.open(iHandle, QIODevice::ReadOnly, QFile::AutoCloseHandle);
+    if (::fstat(iHandle, &status) != 0 || !S_ISREG(status.st_mode))
+        throw CInputError(QuoteInput(strFile) + ": not a regular file");
+    const auto refuseTooLarge = [&] {
+        throw CInputError(QuoteInput(strFile)
+                          + QString(": larger than %1 MiB").arg(MaxSiteFileSize >> 20));
+    };
+    if (status.st_size > MaxSiteFileSize)
+        refuseTooLarge();
+    // It may grow while it is read.
+    QByteArray json;
+    json.reserve(static_cast<int>(status.st_size));
+    for (;;) {
+        const QByteArray chunk = file.read(std::min(ReadChunk, MaxSiteFileSize + 1 - json.size()));
+        if (chunk.isEmpty())
+            break;
+        json += chunk;
+        if (json.size() > MaxSiteFileSize)
+            refuseTooLarge();
+    }
+    if (file.error() != QFile::NoError)
+        throw CInputError(QuoteInput(strFile) + ": " + file.errorString());
+    return json;
+}
 
 void RefuseTaken(const CJsonNode& node, bool bTaken)
 {
@@ -32,10 +86,7 @@ void ClaimGUID(std::set<StrGUID>& setTaken, const CElement& element, const CJson
 
 std::unique_ptr<CSite> CSite::Load(const QString& strFile)
 {
-    QFile file(strFile);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CInputError(QuoteInput(strFile) + ": " + file.errorString());
-    return std::make_unique<CSite>(file.readAll(), strFile);
+    return std::make_unique<CSite>(ReadSiteFile(strFile), strFile);
 }
 
 CSite::CSite(const QByteArray& json, const QString& strFile)

@@ -184,6 +184,10 @@ private slots:
         QTest::newRow("escape in an option")
             << "s.json"
             << "{}" << QStringList{"--\x1b[31mx"} << R"(Unknown option '\x1b[31mx')";
+        // A line without end would be gathered until memory ran out.
+        QTest::newRow("long line of a script")
+            << "c.txt" << QString(17 << 20, 'x') + "\nquit\n"
+            << QStringList{"--commands", "c.txt"} << "c.txt:1: longer than 16 MiB";
         QTest::newRow("long option") << "s.json"
                                      << "{}" << QStringList{"--" + QString(100000, 'o')}
                                      << "Unknown option '" + QString(64, 'o') + "...";
@@ -241,6 +245,17 @@ private slots:
         QTest::newRow("long variable name")
             << "add camera 99 C device=1 group=1 source=${" + QByteArray(1 << 20, 'V') + '}'
             << "add: source: the environment variable " + QByteArray(80, 'V') + "... is not set";
+        // The keys in a value are the site file's, and are checked as they are there.
+        const QByteArray input = "add input 99 In device=1 group=1 ";
+        QTest::newRow("unknown key in a value")
+            << input + R"(linkages='[{"evnt": "input", "cameras": [1]}]')"
+            << QByteArray("add: linkages[0].evnt: unknown key");
+        QTest::newRow("key twice in a value")
+            << input + R"(linkages='[{"map": true}, {"event": "input", "event": "region"}]')"
+            << QByteArray("add: linkages[1].event: given twice");
+        QTest::newRow("ability twice") << QByteArray(
+            R"(add camera 99 C device=1 group=1 abilities='{"Ptz": 23, "Ptz": 1000}')")
+                                       << QByteArray("add: abilities.Ptz: given twice");
         QTest::newRow("file of a screenshot")
             << QByteArray("screenshot no/such/\x1b[2Jfolder/s.png")
             << QByteArray(R"(screenshot: cannot write no/such/\x1b[2Jfolder/s.png)");
@@ -293,6 +308,58 @@ private slots:
                                         + R"(/r\x1b[31mun)"),
                  host.Errors());
         QVERIFY2(!HoldsControlCharacter(host.Errors()), host.Errors());
+    }
+
+    /// What might never end, or never begin, is not waited for, nor read into memory.
+    void refusesASiteFileThatIsNoFileOrTooLarge_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("named pipe") << "pipe"
+                                    << "s.json" << QByteArray("s.json: not a regular file");
+        QTest::newRow("folder") << "folder"
+                                << "s.json" << QByteArray("s.json: not a regular file");
+        QTest::newRow("device") << ""
+                                << "/dev/zero" << QByteArray("/dev/zero: not a regular file");
+        QTest::newRow("too large") << "large"
+                                   << "s.json" << QByteArray("s.json: larger than 256 MiB");
+    }
+
+    void refusesASiteFileThatIsNoFileOrTooLarge()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, site);
+        QFETCH(QByteArray, error);
+        QTemporaryDir folder;
+        const QString strSite = folder.filePath(site);
+        if (kind == "pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(strSite), 0600) == 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir(folder.path()).mkdir(site));
+        } else if (kind == "large") {
+            // Sparse: it takes no room on the disk.
+            QFile file(strSite);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize((qint64(256) << 20) + 1));
+        }
+        CHostProcess host(folder, {"--site", site});
+        host.write("quit\n");
+        host.closeWriteChannel();
+        QCOMPARE(host.Finish(), 1);
+        QVERIFY2(host.Errors().contains(error), host.Errors());
+    }
+
+    /// A feeder goes on after a line that is too long, which is passed over without being held.
+    void passesOverALineWithoutEnd()
+    {
+        QTemporaryDir folder;
+        CHostProcess host(folder, {"--commands", "/dev/zero"});
+        QByteArray errors;
+        QTRY_VERIFY_WITH_TIMEOUT((errors += host.readAllStandardError()).contains("/dev/zero:1: "),
+                                 Patience);
+        QVERIFY2(errors.contains("/dev/zero:1: longer than 16 MiB"), errors);
+        host.terminate();
+        QVERIFY2(host.Finish() == 0, host.Errors());
     }
 
     void namesWhyAnImportFailed_data()
