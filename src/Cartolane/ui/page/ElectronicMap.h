@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -162,6 +163,11 @@ private:
     void TakeBackDrag();
     /// Once, until the zoom on show is stored or the map is shown again.
     void ReportZoomRefused();
+    /// Shown at once, or kept for the caller of `WithholdLayoutNotice` to choose. An empty text
+    /// tells nothing.
+    void TellLayoutRefused(const QString& strText);
+    /// Runs `step` with the layout's refusals kept back, and answers what they would have said.
+    QString WithholdLayoutNotice(const std::function<void()>& step);
     void WriteQueuedPositions();
     void WriteHotspotPosToDB(int iNO, double dX, double dY);
     void WriteHotRegionPosToDB(int iNO, double dX, double dY);
@@ -263,6 +269,8 @@ private:
     QTimer m_writeTimer;
     bool m_bUnsavedDrag = false;
     bool m_bZoomRefusalTold = false;
+    /// Set while a click that stores the layout on its way tells of its own refusal instead.
+    QString* m_pWithheldNotice = nullptr;
     /// While an element's dialog is open: its item shows the changes at once.
     std::optional<Modification> m_modification;
 

@@ -73,7 +73,8 @@ void CElectronicMap::OnModifyElement()
     const Tesselkit::CScopedDialog dialog(new CEMapAddElement(element.pKind->enumDialogKind, this));
     if (!PrepareModifyDialog(*dialog, *pItem))
         return;
-    SaveLayout();
+    // A refused modify is told instead, so that one click gets one notice.
+    const QString strLayoutNotice = WithholdLayoutNotice([this] { SaveLayout(); });
     using Dialog = CEMapAddElement;
     using Page = CElectronicMap;
     connect(&*dialog, &Dialog::SingalElementColorChange, this, &Page::OnElementColorChange);
@@ -87,16 +88,19 @@ void CElectronicMap::OnModifyElement()
         return;
     m_modification.reset();
     if (!bAccepted) {
+        TellLayoutRefused(strLayoutNotice);
         SetLook(FindItem(edit, element), before);
         return;
     }
 
     const ElementInfoStruct after{dialog->GetElementInfoMap().first().nElementID, dialog->GetName(),
                                   dialog->GetColor(), dialog->GetIconIndex()};
-    if (const int nNewID = edit.Modify(element, after); nNewID != NoID)
+    if (const int nNewID = edit.Modify(element, after); nNewID != NoID) {
+        TellLayoutRefused(strLayoutNotice);
         OnElementModified(edit, element, after, nNewID);
-    else if (FindItem(edit, element))
+    } else if (FindItem(edit, element)) {
         OnElementRefused(element);
+    }
 }
 
 void CElectronicMap::OnElementRefused(const PickedElement& element)

@@ -6,6 +6,8 @@
 #include "Strativa/InformationMgr.h"
 #include "ui_ElectronicMap.h"
 
+#include <QScopedValueRollback>
+
 #include <utility>
 
 namespace Cartolane {
@@ -60,12 +62,30 @@ void CElectronicMap::ReportZoomRefused()
     // The zoom stays on screen and goes with the next save, so while the database refuses, every
     // step and every delayed save would say the same.
     if (!std::exchange(m_bZoomRefusalTold, true))
-        Strativa::InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Save zoom failed."), this);
+        TellLayoutRefused(tr("Save zoom failed."));
+}
+
+void CElectronicMap::TellLayoutRefused(const QString& strText)
+{
+    if (strText.isEmpty())
+        return;
+    if (m_pWithheldNotice)
+        *m_pWithheldNotice = strText;
+    else
+        Strativa::InformationMgr()->ShowInfoAtRightBottomANDAddEvent(strText, this);
+}
+
+QString CElectronicMap::WithholdLayoutNotice(const std::function<void()>& step)
+{
+    QString strNotice;
+    const QScopedValueRollback withholding(m_pWithheldNotice, &strNotice);
+    step();
+    return strNotice;
 }
 
 void CElectronicMap::TakeBackDrag()
 {
-    Strativa::InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Save position failed."), this);
+    TellLayoutRefused(tr("Save position failed."));
     // So that the reload does not try to store the canvas once more.
     m_pLoadedEmap = nullptr;
     ScheduleReload();

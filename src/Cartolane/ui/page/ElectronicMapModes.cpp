@@ -46,14 +46,16 @@ void CElectronicMap::OnBtnViewOrEditMapClicked()
 
 void CElectronicMap::QuitEditMode()
 {
+    // A move or a zoom that is still to be stored goes first, and one click gets one notice.
+    const QString strLayoutNotice = WithholdLayoutNotice([this] { SaveLayout(); });
     // A scale left unlocked would let the tree offer drops in view mode. Staying in edit mode lets
     // a later try store the lock.
-    SaveLayout();
     if (m_nCurrentEmapID != NoID
         && !CEmapMgrInterface::WriteLockScaleToDB(m_nCurrentEmapID, true)) {
         InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Quit edit failed."), this);
         return;
     }
+    TellLayoutRefused(strLayoutNotice);
     OnBtnViewMapClicked();
 }
 
@@ -80,8 +82,9 @@ void CElectronicMap::EnterEditMode()
     if (m_nCurrentEmapID != NoID
         && !CEmapMgrInterface::WriteLockScaleToDB(m_nCurrentEmapID, false)) {
         InformationMgr()->ShowInfoAtRightBottomANDAddEvent(tr("Open edit failed."), this);
+        // A stored scale that the view cannot show is no zoom of the operator's to tell of.
         if (m_bEditMode)
-            OnBtnViewMapClicked();
+            WithholdLayoutNotice([this] { OnBtnViewMapClicked(); });
         return;
     }
     HideHistoryAlarmFrame(true, false, true);

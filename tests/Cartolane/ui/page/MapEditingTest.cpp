@@ -562,13 +562,17 @@ private slots:
         m_page->DragItem("Gate", {30, 20});
         QTRY_COMPARE(m_page->Item("Gate")->pos(), QPointF(0, 50));
 
-        // Editing is to end before the item has reported its move, and cannot end either.
+        // Editing is to end before the item has reported its move, and cannot end either. So is
+        // a modify to begin. Each click is told once.
         m_page->DragItem("To depot", {-30, 20});
         m_page->ToggleMode();
         QTRY_COMPARE(m_page->Item("To depot")->pos(), QPointF(500, 350));
         QVERIFY(m_page->IsEditing());
+        m_page->DragItem("To depot", {-30, 20});
+        m_page->Press("m_pBtnModify", RenameElement("New"));
+        QTRY_COMPARE(m_page->Item("To depot")->pos(), QPointF(500, 350));
         const QStringList listMessages(
-            {"Save position failed.", "Save position failed.", "Quit edit failed."});
+            {"Save position failed.", "Quit edit failed.", "Modify hotzone failed."});
         QCOMPARE(Journal::Messages(), listMessages);
 
         // Looking closer is no edit.
@@ -614,15 +618,22 @@ private slots:
             RefuseWrites();
             page.ToggleMode();
         }) << 1 << "Yard";
-        QTest::newRow("another map while editing") << PageChange([](CMapPageFixture& page) {
-            // Viewed, it was locked.
-            page.ToggleMode();
-            page.ClickRow("Warehouse");
-            page.ClickRow("Office");
-            page.ToggleMode();
-            RefuseWrites();
-            page.ClickRow("Warehouse");
-        }) << 2 << "Cellar";
+        const auto anotherMap = [](double dStoredScale) {
+            return PageChange([dStoredScale](CMapPageFixture& page) {
+                // Viewed, it was locked.
+                page.ToggleMode();
+                page.ClickRow("Warehouse");
+                page.ClickRow("Office");
+                page.ToggleMode();
+                CEmapMgrInterface::WriteScaleToDB(2, dStoredScale);
+                RefuseWrites();
+                page.ClickRow("Warehouse");
+            });
+        };
+        QTest::newRow("another map while editing") << anotherMap(1.0) << 2 << "Cellar";
+        // Shown at the smallest zoom, which is no zoom of the operator's to tell of.
+        QTest::newRow("another map, stored below the smallest zoom")
+            << anotherMap(0.1) << 2 << "Cellar";
     }
 
     void editModeThatCannotBeStoredIsNotEntered()
