@@ -4,6 +4,7 @@
 #include "host/site/Site.h"
 #include "ui_SitePanel.h"
 
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <algorithm>
@@ -14,6 +15,29 @@ namespace {
 
 constexpr std::chrono::milliseconds RefreshInterval(250);
 constexpr int ButtonColumns = 2;
+/// A message may quote a path or a name of 80 characters without a blank, which the hint would
+/// otherwise not wrap: the panel would widen over the map and stay so.
+constexpr int LongestUnbrokenWord = 24;
+constexpr QChar ZeroWidthSpace(0x200B);
+
+/// The text with a break allowed anywhere within a word longer than `LongestUnbrokenWord`.
+QString AllowBreaks(const QString& strText)
+{
+    static const QRegularExpression longWord(QString("\\S{%1,}").arg(LongestUnbrokenWord + 1));
+    QString strShown;
+    int iShown = 0;
+    for (QRegularExpressionMatchIterator it = longWord.globalMatch(strText); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        strShown += strText.midRef(iShown, match.capturedStart() - iShown);
+        for (const QChar character : match.capturedRef()) {
+            strShown += character;
+            if (!character.isHighSurrogate())
+                strShown += ZeroWidthSpace;
+        }
+        iShown = match.capturedEnd();
+    }
+    return strShown + strText.midRef(iShown);
+}
 
 struct Shortcut
 {
@@ -166,7 +190,7 @@ bool CSitePanel::Run(const QString& strLine)
 void CSitePanel::ShowHint(const QString& strText, bool bError)
 {
     QLabel* pLabel = m_pUi->m_pHintLabel;
-    pLabel->setText(strText);
+    pLabel->setText(AllowBreaks(strText));
     pLabel->setVisible(!strText.isEmpty());
     pLabel->setProperty("error", bError);
     pLabel->style()->polish(pLabel);

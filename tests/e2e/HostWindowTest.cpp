@@ -200,7 +200,15 @@ private slots:
         auto* pEdit = host.Find<QLineEdit>("m_pCommandEdit");
         QTest::keyClicks(pEdit, "raise camera 1");
         QTest::keyClick(pEdit, Qt::Key_Return);
-        QCOMPARE(host.Find<QLabel>("m_pHintLabel")->text(), "raise: id: there is no camera 1");
+        auto* pHint = host.Find<QLabel>("m_pHintLabel");
+        QCOMPARE(pHint->text(), "raise: id: there is no camera 1");
+
+        // A message that quotes a long path wraps within the panel instead of widening it.
+        const int nPanelWidth = pHint->parentWidget()->minimumSizeHint().width();
+        pEdit->setText("import /" + QString(200, 'q') + "Emap");
+        QTest::keyClick(pEdit, Qt::Key_Return);
+        QVERIFY(pHint->text().remove(QChar(0x200B)).contains(QString(70, 'q')));
+        QCOMPARE(pHint->parentWidget()->minimumSizeHint().width(), nPanelWidth);
     }
 
     void doorButtonFollowsTheAccessControllers_data()
