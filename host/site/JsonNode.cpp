@@ -1,19 +1,22 @@
 #include "host/site/JsonNode.h"
 
-#include "host/site/RepeatedKeys.h"
+#include "host/site/JsonFault.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <simdjson.h>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
 
 namespace Host {
 
@@ -30,23 +33,33 @@ constexpr double LargestWhole = 9e15;
 /// hold, which is where the time goes.
 struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
 {
+    /// Where a text's bytes lie in `text`, or an object's or a list's members in `vcMembers`.
+    struct Span
+    {
+        int iBegin;
+        int iSize;
+    };
+
+    /// Sixteen bytes, since a large site has hundreds of thousands of them.
     struct Value
     {
-        QJsonValue::Type enumType = QJsonValue::Null;
+        /// A `QJsonValue::Type`.
+        std::uint8_t iType = QJsonValue::Null;
         /// Whether its key has been asked for; an item of a list is known.
         bool bAsked = false;
         bool bBool = false;
-        double dNumber = 0;
-        /// The object or list that it lies in, and where; `NoValue` for the top.
+        /// The object or list that it lies in; `NoValue` for the top.
         int iContainer = NoValue;
-        int iSlot = 0;
-        /// A text's bytes in `text`, or an object's or a list's members in `vcMembers`.
-        int iBegin = 0;
-        int iSize = 0;
+        union {
+            double dNumber = 0;
+            Span span;
+        };
+
+        QJsonValue::Type Type() const { return static_cast<QJsonValue::Type>(iType); }
     };
 
-    /// An entry of an object or a list. The keys of an object follow one another as in a
-    /// `QJsonObject`, sorted as its texts are.
+    /// An entry of an object or a list. The keys of an object follow one another in the order of
+    /// their bytes, which is the order in which unknown ones are named.
     struct Member
     {
         int iValue;
@@ -60,13 +73,24 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
     /// Of a command's texts that have been read as JSON, the value that each holds. It is read
     /// once, so that what was asked of it stays known for the check of unknown keys.
     std::map<int, int> mapTyped;
-    /// A site file's own text where it needs no unescaping, so that its texts are not copied.
+    /// The parser of a site file, which holds its texts and keys with their escapes undone, so
+    /// that they are not copied; none for a command, whose texts are copied into `text`.
+    std::unique_ptr<simdjson::dom::parser> pParser;
+    const char* pStrings = nullptr;
     QByteArray text;
     std::vector<Value> vcValues;
     std::vector<Member> vcMembers;
 
     const Value& At(int iValue) const { return vcValues[static_cast<std::size_t>(iValue)]; }
-    const char* Bytes(int iBegin) const { return text.constData() + iBegin; }
+    const char* Bytes(int iBegin) const
+    {
+        return (pStrings ? pStrings : text.constData()) + iBegin;
+    }
+
+    std::string_view View(int iBegin, int iSize) const
+    {
+        return {Bytes(iBegin), static_cast<std::size_t>(iSize)};
+    }
 
     QString Key(const Member& member) const
     {
@@ -76,8 +100,8 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
     QString Text(int iValue) const
     {
         const Value& value = At(iValue);
-        return value.enumType == QJsonValue::String
-                   ? QString::fromUtf8(Bytes(value.iBegin), value.iSize)
+        return value.Type() == QJsonValue::String
+                   ? QString::fromUtf8(Bytes(value.span.iBegin), value.span.iSize)
                    : QString();
     }
 
@@ -85,9 +109,9 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
     int FindKey(int iObject, const char* pKey) const
     {
         const Value& object = At(iObject);
-        const char* pText = text.constData();
-        const Member* pMembers = vcMembers.data() + object.iBegin;
-        for (int iSlot = 0; iSlot < object.iSize; ++iSlot) {
+        const char* pText = Bytes(0);
+        const Member* pMembers = vcMembers.data() + object.span.iBegin;
+        for (int iSlot = 0; iSlot < object.span.iSize; ++iSlot) {
             // Most keys that are asked for are absent, and differ at once.
             const char* pMemberKey = pText + pMembers[iSlot].iKeyBegin;
             const int nKey = pMembers[iSlot].iKeySize;
@@ -109,74 +133,53 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
     /// Gives the members, from `iFirst` of `vcMembers` to its end, to the container.
     void Adopt(int iContainer, std::size_t iFirst)
     {
-        for (std::size_t i = iFirst; i < vcMembers.size(); ++i) {
-            Value& member = vcValues[static_cast<std::size_t>(vcMembers[i].iValue)];
-            member.iContainer = iContainer;
-            member.iSlot = static_cast<int>(i - iFirst);
-        }
+        for (std::size_t i = iFirst; i < vcMembers.size(); ++i)
+            vcValues[static_cast<std::size_t>(vcMembers[i].iValue)].iContainer = iContainer;
         Value& container = vcValues[static_cast<std::size_t>(iContainer)];
-        container.iBegin = static_cast<int>(iFirst);
-        container.iSize = static_cast<int>(vcMembers.size() - iFirst);
+        container.span = {static_cast<int>(iFirst), static_cast<int>(vcMembers.size() - iFirst)};
     }
 
-    int AppendText(const QString& strText)
+    /// Where the text lies: in the parser's buffer, or else in `text`, which it is added to.
+    int AppendText(std::string_view bytes)
     {
+        if (pStrings)
+            return static_cast<int>(bytes.data() - pStrings);
         const int iAt = text.size();
-        text += strText.toUtf8();
+        text.append(bytes.data(), static_cast<int>(bytes.size()));
         return iAt;
     }
 
-    /// Takes over a value that Qt has read, with the place of `iContainer` and `iSlot`.
-    int Convert(const QJsonValue& json, int iContainer, int iSlot)
+    int AddText(std::string_view bytes)
     {
         Value value;
-        value.enumType = json.type();
-        value.bBool = json.toBool();
-        value.dNumber = json.toDouble();
-        value.iContainer = iContainer;
-        value.iSlot = iSlot;
-        if (json.isString()) {
-            const QByteArray bytes = json.toString().toUtf8();
-            value.iBegin = text.size();
-            value.iSize = bytes.size();
-            text += bytes;
-        }
-        const int iValue = Add(value);
-        // The members are gathered apart first, as theirs come between them.
-        std::vector<Member> vcOwn;
-        if (json.isObject()) {
-            const QJsonObject object = json.toObject();
-            for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-                const int iKeyBegin = AppendText(it.key());
-                const int iKeySize = text.size() - iKeyBegin;
-                vcOwn.push_back({Convert(it.value(), NoValue, 0), iKeyBegin, iKeySize});
-            }
-        } else if (json.isArray()) {
-            const QJsonArray array = json.toArray();
-            for (const QJsonValue& item : array)
-                vcOwn.push_back({Convert(item, NoValue, 0), 0, 0});
-        } else {
-            return iValue;
-        }
-        const std::size_t iFirst = vcMembers.size();
-        vcMembers.insert(vcMembers.end(), vcOwn.begin(), vcOwn.end());
-        Adopt(iValue, iFirst);
-        return iValue;
+        value.iType = QJsonValue::String;
+        value.span = {AppendText(bytes), static_cast<int>(bytes.size())};
+        return Add(value);
     }
 
-    /// The place of the value; empty for the top.
+    /// The place of the value; empty for the top. Made only for a fault, so the value's slot is
+    /// looked for rather than kept.
     QString GetPlace(int iValue) const
     {
         const Value& value = At(iValue);
         if (value.iContainer == NoValue)
             return {};
         const Value& container = At(value.iContainer);
+        const auto itFirst = vcMembers.begin() + container.span.iBegin;
+        const auto itEnd = itFirst + container.span.iSize;
+        const auto it = std::find_if(
+            itFirst, itEnd, [iValue](const Member& member) { return member.iValue == iValue; });
+        // What a command's text holds lies where the text does.
+        if (it == itEnd) {
+            const auto itTyped =
+                std::find_if(mapTyped.begin(), mapTyped.end(),
+                             [iValue](const auto& typed) { return typed.second == iValue; });
+            return itTyped == mapTyped.end() ? QString() : GetPlace(itTyped->first);
+        }
         const QString strContainer = GetPlace(value.iContainer);
-        if (container.enumType == QJsonValue::Array)
-            return strContainer + QString("[%1]").arg(value.iSlot);
-        return Join(
-            strContainer,
-            QuoteInput(Key(vcMembers[static_cast<std::size_t>(container.iBegin + value.iSlot)])));
+        if (container.Type() == QJsonValue::Array)
+            return strContainer + QString("[%1]").arg(it - itFirst);
+        return Join(strContainer, QuoteInput(Key(*it)));
     }
 
     static QString Join(const QString& strPlace, const QString& strKey)
@@ -188,230 +191,199 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
 namespace {
 
 using Document = CJsonNode::Document;
-constexpr int NoValue = -1;
+namespace dom = simdjson::dom;
 
-/// Reads the plain JSON that site files are written in, straight into a document. It gives up on
-/// anything else, such as an escape, a byte beyond ASCII or a number that Qt might read another
-/// way, and leaves that to Qt, whose reading and whose faults then hold.
-class CPlainReader
+/// Takes what the parser has read into a document, in one pass. The parser keeps every member of
+/// an object, in their order: a key given twice is refused here, with its place.
+class CReader
 {
 public:
-    CPlainReader(const QByteArray& json, Document& document)
-        : m_pAt(json.constData()),
-          m_pEnd(json.constData() + json.size()),
-          m_pBegin(m_pAt),
-          m_document(document)
+    /// `strPlace` is where the value lies, for a fault in it.
+    CReader(Document& document, QString strPlace)
+        : m_document(document), m_strPlace(std::move(strPlace))
     {}
 
-    /// The top object, or `NoValue` when Qt is to read the text.
-    int Read()
-    {
-        SkipBlanks();
-        if (m_pAt == m_pEnd || *m_pAt != '{')
-            return NoValue;
-        const int iTop = ReadValue(0);
-        SkipBlanks();
-        return m_pAt == m_pEnd ? iTop : NoValue;
-    }
+    int Read(dom::element element) { return ReadValue(element); }
 
-    /// Whether an object holds a key twice.
-    bool HasRepeatedKey() const { return m_bRepeated; }
+    /// Whether a number reads as 0 that is not written as one; it may be too small for a double,
+    /// which the parser reads as 0 without saying so.
+    bool MayHaveLostANumber() const { return m_bZero; }
 
 private:
-    static constexpr int MaxDepth = 256;
+    /// Up to this many keys, an object's are compared one by one; beyond it they go into a set.
+    static constexpr std::size_t MaxScannedKeys = 16;
 
-    void SkipBlanks()
+    /// An object or a list that the reader is inside of, for the place of a fault.
+    struct Open
     {
-        while (m_pAt != m_pEnd
-               && (*m_pAt == ' ' || *m_pAt == '\n' || *m_pAt == '\r' || *m_pAt == '\t'))
-            ++m_pAt;
-    }
+        std::string_view key;
+        int iItem = 0;
+        bool bObject = false;
+    };
 
-    bool Take(char ch)
+    int ReadValue(dom::element element)
     {
-        SkipBlanks();
-        if (m_pAt == m_pEnd || *m_pAt != ch)
-            return false;
-        ++m_pAt;
-        return true;
-    }
-
-    bool TakeWord(const char* pWord)
-    {
-        const std::size_t nWord = std::strlen(pWord);
-        if (static_cast<std::size_t>(m_pEnd - m_pAt) < nWord
-            || std::memcmp(m_pAt, pWord, nWord) != 0)
-            return false;
-        m_pAt += nWord;
-        return true;
-    }
-
-    /// A text between quotes, as its place in the document's text; false for anything but
-    /// printable ASCII without escapes.
-    bool ReadText(int& iBegin, int& iSize)
-    {
-        if (!Take('"'))
-            return false;
-        const char* pFirst = m_pAt;
-        while (m_pAt != m_pEnd && *m_pAt != '"') {
-            const auto ch = static_cast<unsigned char>(*m_pAt);
-            if (ch < 0x20 || ch >= 0x80 || ch == '\\')
-                return false;
-            ++m_pAt;
-        }
-        if (m_pAt == m_pEnd)
-            return false;
-        iBegin = static_cast<int>(pFirst - m_pBegin);
-        iSize = static_cast<int>(m_pAt - pFirst);
-        ++m_pAt;
-        return true;
-    }
-
-    bool ReadNumber(double& dNumber)
-    {
-        const char* pFirst = m_pAt;
-        const auto digits = [this] {
-            const char* pStart = m_pAt;
-            while (m_pAt != m_pEnd && *m_pAt >= '0' && *m_pAt <= '9')
-                ++m_pAt;
-            return m_pAt - pStart;
-        };
-        const bool bNegative = m_pAt != m_pEnd && *m_pAt == '-';
-        if (bNegative)
-            ++m_pAt;
-        const char* pWhole = m_pAt;
-        const auto nWhole = digits();
-        if (nWhole == 0 || (nWhole > 1 && *pWhole == '0'))
-            return false;
-        bool bWhole = true;
-        if (m_pAt != m_pEnd && *m_pAt == '.') {
-            ++m_pAt;
-            bWhole = false;
-            if (digits() == 0)
-                return false;
-        }
-        if (m_pAt != m_pEnd && (*m_pAt == 'e' || *m_pAt == 'E')) {
-            ++m_pAt;
-            bWhole = false;
-            if (m_pAt != m_pEnd && (*m_pAt == '+' || *m_pAt == '-'))
-                ++m_pAt;
-            if (digits() == 0)
-                return false;
-        }
-        // A whole number is read as Qt reads it, as a 64-bit integer where one holds it.
-        if (bWhole) {
-            qint64 iNumber = 0;
-            const auto [pEnd, error] = std::from_chars(pFirst, m_pAt, iNumber);
-            if (error == std::errc() && pEnd == m_pAt) {
-                dNumber = static_cast<double>(iNumber);
-                return true;
-            }
-        }
-        const auto [pEnd, error] = std::from_chars(pFirst, m_pAt, dNumber);
-        if (error != std::errc() || pEnd != m_pAt || std::isinf(dNumber))
-            return false;
-        // Qt refuses a number too small for a double; which ones, is its own to say.
-        const bool bZeroDigits =
-            std::all_of(pWhole, m_pAt, [](char ch) { return ch == '0' || ch == '.' || ch == '-'; });
-        return std::isnormal(dNumber) || (dNumber == 0 && bZeroDigits);
-    }
-
-    int ReadValue(int iDepth)
-    {
-        if (iDepth > MaxDepth)
-            return NoValue;
-        SkipBlanks();
-        if (m_pAt == m_pEnd)
-            return NoValue;
         Document::Value value;
-        switch (*m_pAt) {
-        case '{':
-            return ReadContainer(true, iDepth);
-        case '[':
-            return ReadContainer(false, iDepth);
-        case '"':
-            value.enumType = QJsonValue::String;
-            if (!ReadText(value.iBegin, value.iSize))
-                return NoValue;
+        switch (element.type()) {
+        case dom::element_type::OBJECT:
+            return ReadObject(element.get_object().value_unsafe());
+        case dom::element_type::ARRAY:
+            return ReadList(element.get_array().value_unsafe());
+        case dom::element_type::STRING:
+            return m_document.AddText(element.get_string().value_unsafe());
+        case dom::element_type::INT64:
+        case dom::element_type::UINT64:
+        case dom::element_type::DOUBLE:
+            value.iType = QJsonValue::Double;
+            value.dNumber = element.get_double().value_unsafe();
+            m_bZero =
+                m_bZero || (value.dNumber == 0 && element.type() == dom::element_type::DOUBLE);
             break;
-        case 't':
-        case 'f':
-            value.enumType = QJsonValue::Bool;
-            value.bBool = *m_pAt == 't';
-            if (!TakeWord(value.bBool ? "true" : "false"))
-                return NoValue;
+        case dom::element_type::BOOL:
+            value.iType = QJsonValue::Bool;
+            value.bBool = element.get_bool().value_unsafe();
             break;
-        case 'n':
-            if (!TakeWord("null"))
-                return NoValue;
-            break;
-        default:
-            value.enumType = QJsonValue::Double;
-            if (!ReadNumber(value.dNumber))
-                return NoValue;
+        case dom::element_type::NULL_VALUE:
             break;
         }
         return m_document.Add(value);
     }
 
-    int ReadContainer(bool bObject, int iDepth)
+    int ReadObject(dom::object object)
     {
-        ++m_pAt;
         Document::Value value;
-        value.enumType = bObject ? QJsonValue::Object : QJsonValue::Array;
-        const int iContainer = m_document.Add(value);
-        // The members of the containers that are open lie at the end of `m_vcOpen`.
-        const std::size_t iFirstOpen = m_vcOpen.size();
-        if (!Take(bObject ? '}' : ']')) {
-            do {
-                Document::Member member{NoValue, 0, 0};
-                if (bObject && (!ReadText(member.iKeyBegin, member.iKeySize) || !Take(':')))
-                    return NoValue;
-                member.iValue = ReadValue(iDepth + 1);
-                if (member.iValue == NoValue)
-                    return NoValue;
-                m_vcOpen.push_back(member);
-            } while (Take(','));
-            if (!Take(bObject ? '}' : ']'))
-                return NoValue;
+        value.iType = QJsonValue::Object;
+        const int iObject = m_document.Add(value);
+        // The members of the containers that are open lie at the end of `m_vcMembers`, and the
+        // keys of the objects among them at the end of `m_vcKeys`.
+        const std::size_t iFirst = m_vcMembers.size();
+        const std::size_t iFirstKey = m_vcKeys.size();
+        std::unique_ptr<std::unordered_set<std::string_view>> pKeys;
+        m_vcOpen.emplace_back().bObject = true;
+        for (const dom::key_value_pair member : object) {
+            m_vcOpen.back().key = member.key;
+            if (!AddKey(pKeys, iFirstKey, member.key))
+                Fail("given twice");
+            const int iKeyBegin = m_document.AppendText(member.key);
+            const int iValue = ReadValue(member.value);
+            m_vcMembers.push_back({iValue, iKeyBegin, static_cast<int>(member.key.size())});
         }
-        const auto itFirst = m_vcOpen.begin() + static_cast<std::ptrdiff_t>(iFirstOpen);
-        if (bObject)
-            SortKeys(itFirst, m_vcOpen.end());
-        const std::size_t iFirst = m_document.vcMembers.size();
-        m_document.vcMembers.insert(m_document.vcMembers.end(), itFirst, m_vcOpen.end());
-        m_vcOpen.erase(itFirst, m_vcOpen.end());
-        m_document.Adopt(iContainer, iFirst);
-        return iContainer;
-    }
-
-    /// In the order of a `QJsonObject`, which for ASCII is that of the bytes.
-    template <class Iterator>
-    void SortKeys(Iterator itFirst, Iterator itEnd)
-    {
+        m_vcOpen.pop_back();
+        m_vcKeys.resize(iFirstKey);
         const auto key = [this](const Document::Member& member) {
-            return std::string_view(m_pBegin + member.iKeyBegin,
-                                    static_cast<std::size_t>(member.iKeySize));
+            return m_document.View(member.iKeyBegin, member.iKeySize);
         };
-        std::sort(itFirst, itEnd, [&](const Document::Member& a, const Document::Member& b) {
-            return key(a) < key(b);
-        });
-        m_bRepeated =
-            m_bRepeated
-            || std::adjacent_find(itFirst, itEnd,
-                                  [&](const Document::Member& a, const Document::Member& b) {
-                                      return key(a) == key(b);
-                                  })
-                   != itEnd;
+        std::sort(
+            m_vcMembers.begin() + static_cast<std::ptrdiff_t>(iFirst), m_vcMembers.end(),
+            [&](const Document::Member& a, const Document::Member& b) { return key(a) < key(b); });
+        Close(iObject, iFirst);
+        return iObject;
     }
 
-    const char* m_pAt;
-    const char* const m_pEnd;
-    const char* const m_pBegin;
+    int ReadList(dom::array list)
+    {
+        Document::Value value;
+        value.iType = QJsonValue::Array;
+        const int iList = m_document.Add(value);
+        const std::size_t iFirst = m_vcMembers.size();
+        m_vcOpen.emplace_back();
+        for (const dom::element item : list) {
+            m_vcMembers.push_back({ReadValue(item), 0, 0});
+            ++m_vcOpen.back().iItem;
+        }
+        m_vcOpen.pop_back();
+        Close(iList, iFirst);
+        return iList;
+    }
+
+    /// Hands the members of the container, from `iFirst` on, over to the document.
+    void Close(int iContainer, std::size_t iFirst)
+    {
+        const auto itFirst = m_vcMembers.begin() + static_cast<std::ptrdiff_t>(iFirst);
+        const std::size_t iFirstInDocument = m_document.vcMembers.size();
+        m_document.vcMembers.insert(m_document.vcMembers.end(), itFirst, m_vcMembers.end());
+        m_vcMembers.erase(itFirst, m_vcMembers.end());
+        m_document.Adopt(iContainer, iFirstInDocument);
+    }
+
+    /// Adds the key to those of the innermost object, unless it is there already. The keys are
+    /// the parser's, which stay in place while it lives.
+    bool AddKey(std::unique_ptr<std::unordered_set<std::string_view>>& pKeys, std::size_t iFirstKey,
+                std::string_view key)
+    {
+        if (pKeys)
+            return pKeys->insert(key).second;
+        const auto itFirst = m_vcKeys.begin() + static_cast<std::ptrdiff_t>(iFirstKey);
+        if (std::find(itFirst, m_vcKeys.end(), key) != m_vcKeys.end())
+            return false;
+        m_vcKeys.push_back(key);
+        if (m_vcKeys.size() - iFirstKey > MaxScannedKeys) {
+            pKeys = std::make_unique<std::unordered_set<std::string_view>>(
+                m_vcKeys.begin() + static_cast<std::ptrdiff_t>(iFirstKey), m_vcKeys.end());
+            m_vcKeys.resize(iFirstKey);
+        }
+        return true;
+    }
+
+    [[noreturn]] void Fail(const QString& strReason) const
+    {
+        QString strPlace = m_strPlace;
+        for (const Open& open : m_vcOpen) {
+            if (open.bObject) {
+                strPlace = Document::Join(
+                    strPlace, QuoteInput(QString::fromUtf8(open.key.data(),
+                                                           static_cast<int>(open.key.size()))));
+            } else {
+                strPlace += QString("[%1]").arg(open.iItem);
+            }
+        }
+        QStringList listParts{m_document.strName, strPlace, strReason};
+        listParts.removeAll(QString());
+        throw CInputError(listParts.join(": "));
+    }
+
     Document& m_document;
-    std::vector<Document::Member> m_vcOpen;
-    bool m_bRepeated = false;
+    const QString m_strPlace;
+    std::vector<Open> m_vcOpen;
+    std::vector<Document::Member> m_vcMembers;
+    std::vector<std::string_view> m_vcKeys;
+    bool m_bZero = false;
 };
+
+/// Why the parser refused `json`, with the line where that can be told, to follow the name.
+QString DescribeFault(std::string_view json, simdjson::error_code error)
+{
+    std::optional<JsonFault> fault;
+    if (error == simdjson::UTF8_ERROR) {
+        if (const std::optional<std::size_t> iOffset = FindInvalidUtf8(json))
+            fault = JsonFault{*iOffset, "not valid UTF-8"};
+    } else {
+        fault = FindJsonFault(json);
+    }
+    return fault ? ':' + QString::number(fault->GetLine(json)) + ": " + fault->strReason
+                 : QString(": ") + simdjson::error_message(error);
+}
+
+static_assert(CJsonNode::ReadAhead >= simdjson::SIMDJSON_PADDING);
+
+simdjson::error_code ParseText(dom::parser& parser, const QByteArray& json, dom::element& root)
+{
+    const bool bRoomBeyond = json.capacity() - json.size() >= CJsonNode::ReadAhead;
+    return parser.parse(json.constData(), static_cast<std::size_t>(json.size()), !bRoomBeyond)
+        .get(root);
+}
+
+/// The document's top value, which `json` holds; throws `CInputError` where it is no JSON, or
+/// holds a number out of a double's range.
+dom::element ParseOrFail(dom::parser& parser, const QByteArray& json, const QString& strName)
+{
+    dom::element root;
+    if (const simdjson::error_code error = ParseText(parser, json, root))
+        throw CInputError(
+            strName
+            + DescribeFault({json.constData(), static_cast<std::size_t>(json.size())}, error));
+    return root;
+}
 
 } // namespace
 
@@ -463,10 +435,15 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
 {
     // The file's name as messages quote it.
     const QString strName = QuoteInput(strFile);
+    const std::string_view text(json.constData(), static_cast<std::size_t>(json.size()));
     auto pDocument = std::make_shared<Document>();
+    pDocument->pParser = std::make_unique<dom::parser>();
+    const dom::element root = ParseOrFail(*pDocument->pParser, json, strName);
+    if (root.type() != dom::element_type::OBJECT)
+        throw CInputError(strName + ": expected an object");
+    pDocument->pStrings = reinterpret_cast<const char*>(pDocument->pParser->doc.string_buf.get());
     pDocument->strName = strName;
     pDocument->folder = QFileInfo(strFile).dir();
-    pDocument->text = json;
     // Room for every value at once: a large site's tables would otherwise be copied as they grow.
     const std::size_t nValues =
         static_cast<std::size_t>(std::count_if(
@@ -474,26 +451,12 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
         + 1;
     pDocument->vcValues.reserve(nValues);
     pDocument->vcMembers.reserve(nValues);
-    CPlainReader reader(json, *pDocument);
-    int iTop = reader.Read();
-    if (iTop == NoValue) {
-        pDocument->text.clear();
-        pDocument->vcValues.clear();
-        pDocument->vcMembers.clear();
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-        if (error.error != QJsonParseError::NoError) {
-            const int iLine = json.left(error.offset).count('\n') + 1;
-            throw CInputError(strName + ':' + QString::number(iLine) + ": " + error.errorString());
-        }
-        if (!document.isObject())
-            throw CInputError(strName + ": expected an object");
-        if (const std::optional<QString> strPlace = FindRepeatedKey(json))
-            throw CInputError(strName + ": " + *strPlace + ": given twice");
-        iTop = pDocument->Convert(document.object(), NoValue, 0);
-    } else if (reader.HasRepeatedKey()) {
-        if (const std::optional<QString> strPlace = FindRepeatedKey(json))
-            throw CInputError(strName + ": " + *strPlace + ": given twice");
+    CReader reader(*pDocument, {});
+    const int iTop = reader.Read(root);
+    if (reader.MayHaveLostANumber()) {
+        if (const std::optional<JsonFault> fault = FindJsonFault(text); fault && fault->bRange)
+            throw CInputError(strName + ':' + QString::number(fault->GetLine(text)) + ": "
+                              + fault->strReason);
     }
     return CJsonNode(pDocument, iTop);
 }
@@ -503,7 +466,18 @@ CJsonNode CJsonNode::FromArguments(const QJsonObject& arguments, const QString& 
     auto pDocument = std::make_shared<Document>();
     pDocument->strName = strCommand;
     pDocument->bAllTexts = true;
-    const int iTop = pDocument->Convert(arguments, NoValue, 0);
+    Document::Value object;
+    object.iType = QJsonValue::Object;
+    const int iTop = pDocument->Add(object);
+    // In the order of the keys, as the object holds them.
+    for (auto it = arguments.constBegin(); it != arguments.constEnd(); ++it) {
+        const QByteArray key = it.key().toUtf8();
+        const QByteArray value = it.value().toString().toUtf8();
+        const int iKeyBegin = pDocument->AppendText({key.constData(), std::size_t(key.size())});
+        const int iValue = pDocument->AddText({value.constData(), std::size_t(value.size())});
+        pDocument->vcMembers.push_back({iValue, iKeyBegin, key.size()});
+    }
+    pDocument->Adopt(iTop, 0);
     return CJsonNode(pDocument, iTop);
 }
 
@@ -517,7 +491,7 @@ CJsonNode CJsonNode::operator[](const char* pKey) const
     }
     Document& document = *m_pDocument;
     int iObject = m_iValue;
-    if (document.At(iObject).enumType != QJsonValue::Object)
+    if (document.At(iObject).Type() != QJsonValue::Object)
         iObject = Expect(QJsonValue::Object, "an object");
     const int iSlot = document.FindKey(iObject, pKey);
     if (iSlot == NoValue) {
@@ -527,7 +501,8 @@ CJsonNode CJsonNode::operator[](const char* pKey) const
         return child;
     }
     const int iValue =
-        document.vcMembers[static_cast<std::size_t>(document.At(iObject).iBegin + iSlot)].iValue;
+        document.vcMembers[static_cast<std::size_t>(document.At(iObject).span.iBegin + iSlot)]
+            .iValue;
     document.vcValues[static_cast<std::size_t>(iValue)].bAsked = true;
     return CJsonNode(m_pDocument, iValue);
 }
@@ -538,10 +513,11 @@ std::vector<CJsonNode> CJsonNode::ToList() const
     if (!Exists())
         return vcItems;
     const Document::Value& list = m_pDocument->At(Expect(QJsonValue::Array, "a list"));
-    vcItems.reserve(static_cast<std::size_t>(list.iSize));
-    for (int i = 0; i < list.iSize; ++i) {
+    vcItems.reserve(static_cast<std::size_t>(list.span.iSize));
+    for (int i = 0; i < list.span.iSize; ++i) {
         vcItems.push_back(CJsonNode(
-            m_pDocument, m_pDocument->vcMembers[static_cast<std::size_t>(list.iBegin + i)].iValue));
+            m_pDocument,
+            m_pDocument->vcMembers[static_cast<std::size_t>(list.span.iBegin + i)].iValue));
     }
     return vcItems;
 }
@@ -591,7 +567,7 @@ std::string CJsonNode::ToString(std::optional<std::string> strDefault) const
     if (!Exists() && strDefault)
         return *strDefault;
     const Document::Value& text = m_pDocument->At(Expect(QJsonValue::String, "a text"));
-    return std::string(m_pDocument->Bytes(text.iBegin), static_cast<std::size_t>(text.iSize));
+    return std::string(m_pDocument->View(text.span.iBegin, text.span.iSize));
 }
 
 QString CJsonNode::ToQString(std::optional<QString> strDefault) const
@@ -603,8 +579,7 @@ QString CJsonNode::ToQString(std::optional<QString> strDefault) const
 std::string CJsonNode::ToName() const
 {
     const Document::Value& text = m_pDocument->At(Expect(QJsonValue::String, "a text"));
-    const char* pBytes = m_pDocument->Bytes(text.iBegin);
-    const std::string_view name(pBytes, static_cast<std::size_t>(text.iSize));
+    const std::string_view name = m_pDocument->View(text.span.iBegin, text.span.iSize);
     if (const QString strFault = FindNameFault(name); !strFault.isEmpty())
         Fail(strFault);
     return std::string(name);
@@ -653,7 +628,7 @@ QString CJsonNode::MakeAbsolute(const QString& strPath) const
 
 bool CJsonNode::IsNumber() const
 {
-    return Exists() && m_pDocument->At(Typed()).enumType == QJsonValue::Double;
+    return Exists() && m_pDocument->At(Typed()).Type() == QJsonValue::Double;
 }
 
 void CJsonNode::RefuseUnknownKeys() const
@@ -666,12 +641,12 @@ void CJsonNode::RefuseUnknownKeys(Document* pDocument, int iContainer)
 {
     // An object's keys in their order, each checked below before the next; every item of a list.
     const Document::Value& container = pDocument->At(iContainer);
-    const bool bObject = container.enumType == QJsonValue::Object;
-    if (!bObject && container.enumType != QJsonValue::Array)
+    const bool bObject = container.Type() == QJsonValue::Object;
+    if (!bObject && container.Type() != QJsonValue::Array)
         return;
-    for (int i = 0; i < container.iSize; ++i) {
+    for (int i = 0; i < container.span.iSize; ++i) {
         const int iValue =
-            pDocument->vcMembers[static_cast<std::size_t>(container.iBegin + i)].iValue;
+            pDocument->vcMembers[static_cast<std::size_t>(container.span.iBegin + i)].iValue;
         if (bObject && !pDocument->At(iValue).bAsked)
             CJsonNode(pDocument, iValue).Fail("unknown key");
         // A command's text that was read as JSON is checked as what it holds.
@@ -693,22 +668,30 @@ int CJsonNode::Typed() const
     if (!m_pDocument->bAllTexts)
         return m_iValue;
     const Document::Value& value = m_pDocument->At(m_iValue);
-    if (value.enumType != QJsonValue::String)
+    if (value.Type() != QJsonValue::String)
         return m_iValue;
     if (const auto it = m_pDocument->mapTyped.find(m_iValue); it != m_pDocument->mapTyped.end())
         return it->second;
-    const QByteArray list = '[' + m_pDocument->Text(m_iValue).toUtf8() + ']';
-    const QJsonArray parsed = QJsonDocument::fromJson(list).array();
-    if (parsed.size() != 1)
+    // Read as the one item of a list, so that a text of any JSON value will do.
+    QByteArray list;
+    list.reserve(value.span.iSize + 2 + ReadAhead);
+    list.append('[').append(m_pDocument->Bytes(value.span.iBegin), value.span.iSize).append(']');
+    dom::parser parser;
+    dom::element items;
+    if (ParseText(parser, list, items) || dom::array(items).size() != 1)
         return m_iValue;
-    // Its place in the list that it was read in begins with "[0]".
-    if (const std::optional<QString> strPlace = FindRepeatedKey(list))
-        throw CInputError(m_pDocument->strName + ": " + GetPlace() + strPlace->mid(3)
-                          + ": given twice");
-    // Read as JSON, it lies where the text does.
     const int iContainer = value.iContainer;
-    const int iSlot = value.iSlot;
-    const int iTyped = m_pDocument->Convert(parsed.first(), iContainer, iSlot);
+    CReader reader(*m_pDocument, GetPlace());
+    const int iTyped = reader.Read(dom::array(items).at(0).value_unsafe());
+    if (reader.MayHaveLostANumber()) {
+        const std::optional<JsonFault> fault =
+            FindJsonFault({list.constData(), static_cast<std::size_t>(list.size())});
+        if (fault && fault->bRange)
+            return m_iValue;
+    }
+    // Read as JSON, it lies where the text does.
+    Document::Value& typed = m_pDocument->vcValues[static_cast<std::size_t>(iTyped)];
+    typed.iContainer = iContainer;
     m_pDocument->mapTyped.emplace(m_iValue, iTyped);
     return iTyped;
 }
@@ -718,7 +701,7 @@ int CJsonNode::Expect(QJsonValue::Type enumType, const char* pWhat) const
     if (!Exists())
         Fail("missing");
     const int iValue = enumType == QJsonValue::String ? m_iValue : Typed();
-    if (m_pDocument->At(iValue).enumType != enumType)
+    if (m_pDocument->At(iValue).Type() != enumType)
         Fail(QString("expected ") + pWhat);
     return iValue;
 }
@@ -726,9 +709,9 @@ int CJsonNode::Expect(QJsonValue::Type enumType, const char* pWhat) const
 bool CJsonNode::IsText(const char* pText) const
 {
     const std::size_t nText = std::strlen(pText);
-    if (!Exists() || m_pDocument->At(m_iValue).enumType != QJsonValue::String)
+    if (!Exists() || m_pDocument->At(m_iValue).Type() != QJsonValue::String)
         return nText == 0;
-    const Document::Value& text = m_pDocument->At(m_iValue);
+    const Document::Span text = m_pDocument->At(m_iValue).span;
     return static_cast<std::size_t>(text.iSize) == nText
            && std::memcmp(m_pDocument->Bytes(text.iBegin), pText, nText) == 0;
 }

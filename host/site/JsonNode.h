@@ -37,6 +37,10 @@ struct Word
 class CJsonNode
 {
 public:
+    /// How far `Parse` may read past the end of the text. A text with this much room beyond its
+    /// size is read where it lies, and any other is copied first.
+    static constexpr int ReadAhead = 64;
+
     static CJsonNode Parse(const QByteArray& json, const QString& strFile);
     /// A command's arguments: all are texts, which are read as JSON where no text is asked for.
     static CJsonNode FromArguments(const QJsonObject& arguments, const QString& strCommand);

@@ -55,7 +55,8 @@ QByteArray ReadSiteFile(const QString& strFile)
         refuseTooLarge();
     // It may grow while it is read.
     QByteArray json;
-    json.reserve(static_cast<int>(status.st_size));
+    // With room for the reader to look past its end, it is read where it lies.
+    json.reserve(static_cast<int>(status.st_size) + CJsonNode::ReadAhead);
     for (;;) {
         const QByteArray chunk = file.read(std::min(ReadChunk, MaxSiteFileSize + 1 - json.size()));
         if (chunk.isEmpty())

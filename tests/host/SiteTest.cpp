@@ -120,6 +120,42 @@ private slots:
         QVERIFY2(strError.contains(error) && !strError.contains("hunter2"), qPrintable(strError));
     }
 
+    /// The reader says only that a text is no JSON; the line comes from another look at it.
+    void textThatIsNoJsonNamesTheLine_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");
+        const QByteArray device = "{\"devices\": [{\"id\": 1,\n\"name\": ";
+        QTest::newRow("not UTF-8") << device + "\"caf\xe9\"}]}"
+                                   << "s.json:2: not valid UTF-8";
+        QTest::newRow("control character") << device + "\"a\tb\"}]}"
+                                           << "s.json:2: a control character in a text";
+        QTest::newRow("text not closed") << device + "\"D}]}"
+                                         << "s.json:2: a text is not closed";
+        QTest::newRow("lone surrogate") << device + "\"\\ud800\"}]}"
+                                        << "s.json:2: a surrogate without its pair";
+        QTest::newRow("after the end") << device + "\"D\"}]}\n]"
+                                       << "s.json:3: expected the end of the text";
+        // The reader takes a number too small for a double for 0.
+        QTest::newRow("too small a number") << device + "\"D\", \"clockOffset\":\n-1e-400}]}"
+                                            << "s.json:3: a number that a double cannot hold";
+        QTest::newRow("too large a whole number")
+            << device + "\"D\", \"clockOffset\": 18446744073709551616}]}"
+            << "s.json:2: a whole number beyond 64 bits";
+    }
+
+    void textThatIsNoJsonNamesTheLine()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        const QString strError = ErrorOf([&] { Host::CSite(json, "s.json"); });
+        QVERIFY2(strError.startsWith(error), qPrintable(strError));
+        // Zero itself, written in any way, is a number.
+        json.replace("-1e-400", "-0.0e-400");
+        QCOMPARE(ErrorOf([&] { Host::CSite(json, "s.json"); }).isEmpty(),
+                 QTest::currentDataTag() == QByteArray("too small a number"));
+    }
+
     void namesAreChecked_data()
     {
         QTest::addColumn<QString>("list");
@@ -252,7 +288,7 @@ private slots:
     void aSiteReadsAlikeInEverySpelling()
     {
         QFETCH(QString, keys);
-        // A plain file is read without Qt's reader, one with an escape or beyond ASCII with it.
+        // A text with an escape or beyond ASCII reads as a plain one does.
         const auto read = [&](const QString& strName, const QString& strRead) {
             const QString strJson =
                 QString(R"({"devices": [{"id": 1, "name": "D"}], "cameras": [{"id": 3, )"

@@ -1,0 +1,296 @@
+#include "host/site/JsonFault.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace Host {
+
+namespace {
+
+/// As deep as the reader nests.
+constexpr int MaxDepth = 1024;
+constexpr unsigned char FirstPrintable = 0x20;
+
+/// A walk of the text by JSON's grammar that stops at its first fault.
+class CFaultFinder
+{
+public:
+    explicit CFaultFinder(std::string_view json) : m_json(json) {}
+
+    std::optional<JsonFault> Find()
+    {
+        if (!Value(0))
+            return m_fault;
+        SkipBlanks();
+        if (m_iAt != m_json.size())
+            Fail("expected the end of the text");
+        return m_fault;
+    }
+
+private:
+    bool Fail(const char* pReason, bool bRange = false)
+    {
+        m_fault = JsonFault{m_iAt, pReason, bRange};
+        return false;
+    }
+
+    bool AtEnd() const { return m_iAt >= m_json.size(); }
+    char Peek() const { return AtEnd() ? '\0' : m_json[m_iAt]; }
+
+    void SkipBlanks()
+    {
+        while (!AtEnd() && (Peek() == ' ' || Peek() == '\n' || Peek() == '\r' || Peek() == '\t'))
+            ++m_iAt;
+    }
+
+    bool Take(char ch)
+    {
+        SkipBlanks();
+        if (Peek() != ch)
+            return false;
+        ++m_iAt;
+        return true;
+    }
+
+    bool Value(int iDepth)
+    {
+        SkipBlanks();
+        if (iDepth > MaxDepth)
+            return Fail("nested too deeply");
+        switch (Peek()) {
+        case '{':
+            return Container(iDepth, '}');
+        case '[':
+            return Container(iDepth, ']');
+        case '"':
+            return Text();
+        case 't':
+            return Word("true");
+        case 'f':
+            return Word("false");
+        case 'n':
+            return Word("null");
+        default:
+            return Number();
+        }
+    }
+
+    bool Container(int iDepth, char chClose)
+    {
+        const bool bObject = chClose == '}';
+        ++m_iAt;
+        if (Take(chClose))
+            return true;
+        do {
+            if (bObject) {
+                SkipBlanks();
+                if (Peek() != '"')
+                    return Fail("expected a key in quotes");
+                if (!Text())
+                    return false;
+                if (!Take(':'))
+                    return Fail("expected ':' after a key");
+            }
+            if (!Value(iDepth + 1))
+                return false;
+        } while (Take(','));
+        return Take(chClose) || Fail(bObject ? "expected ',' or '}'" : "expected ',' or ']'");
+    }
+
+    bool Word(std::string_view word)
+    {
+        if (m_json.substr(m_iAt, word.size()) != word)
+            return Fail("expected a value");
+        m_iAt += word.size();
+        return true;
+    }
+
+    bool Text()
+    {
+        const std::size_t iOpen = m_iAt++;
+        while (!AtEnd() && Peek() != '"') {
+            const auto byte = static_cast<unsigned char>(Peek());
+            if (byte < FirstPrintable)
+                return Fail("a control character in a text must be written as an escape");
+            if (byte == '\\' && !Escape())
+                return false;
+            if (byte != '\\')
+                ++m_iAt;
+        }
+        if (AtEnd()) {
+            m_iAt = iOpen;
+            return Fail("a text is not closed");
+        }
+        ++m_iAt;
+        return true;
+    }
+
+    /// One escape; a surrogate must be followed by its pair.
+    bool Escape()
+    {
+        ++m_iAt;
+        const char ch = Peek();
+        if (ch != 'u') {
+            if (std::string_view(R"("\/bfnrt)").find(ch) == std::string_view::npos)
+                return Fail("an unknown escape");
+            ++m_iAt;
+            return true;
+        }
+        unsigned uUnit = 0;
+        if (!Unit(uUnit))
+            return false;
+        constexpr unsigned FirstHigh = 0xd800;
+        constexpr unsigned FirstLow = 0xdc00;
+        constexpr unsigned PastLow = 0xe000;
+        if (uUnit < FirstHigh || uUnit >= PastLow)
+            return true;
+        unsigned uLow = 0;
+        if (uUnit >= FirstLow || m_json.substr(m_iAt, 2) != "\\u" || (++m_iAt, !Unit(uLow))
+            || uLow < FirstLow || uLow >= PastLow)
+            return Fail("a surrogate without its pair");
+        return true;
+    }
+
+    /// The "u" and four hexadecimal digits.
+    bool Unit(unsigned& uUnit)
+    {
+        constexpr int Digits = 4;
+        constexpr int Hex = 16;
+        const std::string_view digits = m_json.substr(m_iAt + 1, Digits);
+        const auto [pEnd, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), uUnit, Hex);
+        if (digits.size() != Digits || error != std::errc() || pEnd != digits.data() + Digits)
+            return Fail("expected four hexadecimal digits after \\u");
+        m_iAt += 1 + Digits;
+        return true;
+    }
+
+    std::size_t Digits()
+    {
+        const std::size_t iFirst = m_iAt;
+        while (Peek() >= '0' && Peek() <= '9')
+            ++m_iAt;
+        return m_iAt - iFirst;
+    }
+
+    bool Number()
+    {
+        const std::size_t iFirst = m_iAt;
+        if (Peek() == '-')
+            ++m_iAt;
+        const char chLead = Peek();
+        const std::size_t nWhole = Digits();
+        bool bWhole = true;
+        bool bWritten = nWhole > 0 && (chLead != '0' || nWhole == 1);
+        if (bWritten && Peek() == '.') {
+            ++m_iAt;
+            bWhole = false;
+            bWritten = Digits() > 0;
+        }
+        if (bWritten && (Peek() == 'e' || Peek() == 'E')) {
+            ++m_iAt;
+            if (Peek() == '+' || Peek() == '-')
+                ++m_iAt;
+            bWhole = false;
+            bWritten = Digits() > 0;
+        }
+        const std::string_view number = m_json.substr(iFirst, m_iAt - iFirst);
+        m_iAt = iFirst;
+        if (!bWritten)
+            return Fail(number.empty() ? "expected a value"
+                                       : "a number is not written as JSON does");
+        if (bWhole)
+            return FitsWhole(number) || Fail("a whole number beyond 64 bits", true);
+        return FitsDouble(number) || Fail("a number that a double cannot hold", true);
+    }
+
+    /// The reader takes whole numbers of 64 bits, with or without a sign.
+    bool FitsWhole(std::string_view number)
+    {
+        const char* pEnd = number.data() + number.size();
+        std::int64_t iSigned = 0;
+        std::uint64_t uUnsigned = 0;
+        const bool bFits = number.front() == '-'
+                               ? std::from_chars(number.data(), pEnd, iSigned).ec == std::errc()
+                               : std::from_chars(number.data(), pEnd, uUnsigned).ec == std::errc();
+        m_iAt += bFits ? number.size() : 0;
+        return bFits;
+    }
+
+    bool FitsDouble(std::string_view number)
+    {
+        double dValue = 0;
+        const auto [pEnd, error] =
+            std::from_chars(number.data(), number.data() + number.size(), dValue);
+        const std::string_view mantissa = number.substr(0, number.find_first_of("eE"));
+        const bool bZero = std::all_of(mantissa.begin(), mantissa.end(),
+                                       [](char ch) { return ch == '0' || ch == '.' || ch == '-'; });
+        const bool bFits = error == std::errc() && pEnd == number.data() + number.size()
+                           && std::isfinite(dValue) && (dValue != 0 || bZero);
+        m_iAt += bFits ? number.size() : 0;
+        return bFits;
+    }
+
+    std::string_view m_json;
+    std::size_t m_iAt = 0;
+    std::optional<JsonFault> m_fault;
+};
+
+} // namespace
+
+int JsonFault::GetLine(std::string_view json) const
+{
+    const std::string_view before = json.substr(0, iOffset);
+    return static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+}
+
+std::optional<JsonFault> FindJsonFault(std::string_view json)
+{
+    return CFaultFinder(json).Find();
+}
+
+std::optional<std::size_t> FindInvalidUtf8(std::string_view json)
+{
+    constexpr unsigned char FirstMultibyte = 0x80;
+    constexpr unsigned char ContinuationMask = 0xc0;
+    constexpr unsigned char Continuation = 0x80;
+    for (std::size_t i = 0; i < json.size();) {
+        const auto byte = static_cast<unsigned char>(json[i]);
+        if (byte < FirstMultibyte) {
+            ++i;
+            continue;
+        }
+        // The length that the lead byte gives, and the range of the byte after it, which rules
+        // out overlong forms, surrogates and code points beyond U+10FFFF.
+        std::size_t nBytes = 0;
+        unsigned char uLow = Continuation;
+        unsigned char uHigh = 0xbf;
+        if (byte >= 0xc2 && byte <= 0xdf) {
+            nBytes = 2;
+        } else if (byte >= 0xe0 && byte <= 0xef) {
+            nBytes = 3;
+            uLow = byte == 0xe0 ? 0xa0 : uLow;
+            uHigh = byte == 0xed ? 0x9f : uHigh;
+        } else if (byte >= 0xf0 && byte <= 0xf4) {
+            nBytes = 4;
+            uLow = byte == 0xf0 ? 0x90 : uLow;
+            uHigh = byte == 0xf4 ? 0x8f : uHigh;
+        }
+        if (nBytes == 0 || i + nBytes > json.size())
+            return i;
+        const auto second = static_cast<unsigned char>(json[i + 1]);
+        if (second < uLow || second > uHigh)
+            return i;
+        for (std::size_t j = 2; j < nBytes; ++j) {
+            if ((static_cast<unsigned char>(json[i + j]) & ContinuationMask) != Continuation)
+                return i;
+        }
+        i += nBytes;
+    }
+    return std::nullopt;
+}
+
+} // namespace Host
