@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <string_view>
-#include <unordered_set>
 
 namespace Host {
 
@@ -203,16 +202,21 @@ public:
         : m_document(document), m_strPlace(std::move(strPlace))
     {}
 
-    int Read(dom::element element) { return ReadValue(element); }
+    /// Throws `CInputError` for the first key, in the order of the text, that an object holds
+    /// twice.
+    int Read(dom::element element)
+    {
+        const int iValue = ReadValue(element);
+        if (m_repeated)
+            throw CInputError(m_repeated->second);
+        return iValue;
+    }
 
     /// Whether a number reads as 0 that is not written as one; it may be too small for a double,
     /// which the parser reads as 0 without saying so.
     bool MayHaveLostANumber() const { return m_bZero; }
 
 private:
-    /// Up to this many keys, an object's are compared one by one; beyond it they go into a set.
-    static constexpr std::size_t MaxScannedKeys = 16;
-
     /// An object or a list that the reader is inside of, for the place of a fault.
     struct Open
     {
@@ -254,28 +258,31 @@ private:
         Document::Value value;
         value.iType = QJsonValue::Object;
         const int iObject = m_document.Add(value);
-        // The members of the containers that are open lie at the end of `m_vcMembers`, and the
-        // keys of the objects among them at the end of `m_vcKeys`.
+        // The members of the containers that are open lie at the end of `m_vcMembers`.
         const std::size_t iFirst = m_vcMembers.size();
-        const std::size_t iFirstKey = m_vcKeys.size();
-        std::unique_ptr<std::unordered_set<std::string_view>> pKeys;
         m_vcOpen.emplace_back().bObject = true;
         for (const dom::key_value_pair member : object) {
             m_vcOpen.back().key = member.key;
-            if (!AddKey(pKeys, iFirstKey, member.key))
-                Fail("given twice");
             const int iKeyBegin = m_document.AppendText(member.key);
             const int iValue = ReadValue(member.value);
             m_vcMembers.push_back({iValue, iKeyBegin, static_cast<int>(member.key.size())});
         }
-        m_vcOpen.pop_back();
-        m_vcKeys.resize(iFirstKey);
+        // Keys that are alike follow one another in the order of the text, whose texts come one
+        // after another into the document too.
+        const auto itFirst = m_vcMembers.begin() + static_cast<std::ptrdiff_t>(iFirst);
         const auto key = [this](const Document::Member& member) {
             return m_document.View(member.iKeyBegin, member.iKeySize);
         };
-        std::sort(
-            m_vcMembers.begin() + static_cast<std::ptrdiff_t>(iFirst), m_vcMembers.end(),
-            [&](const Document::Member& a, const Document::Member& b) { return key(a) < key(b); });
+        std::sort(itFirst, m_vcMembers.end(),
+                  [&](const Document::Member& a, const Document::Member& b) {
+                      const int iOrder = key(a).compare(key(b));
+                      return iOrder < 0 || (iOrder == 0 && a.iKeyBegin < b.iKeyBegin);
+                  });
+        for (auto it = itFirst; it + 1 < m_vcMembers.end(); ++it) {
+            if (key(*it) == key(*(it + 1)))
+                NoteRepeated(*(it + 1));
+        }
+        m_vcOpen.pop_back();
         Close(iObject, iFirst);
         return iObject;
     }
@@ -306,27 +313,13 @@ private:
         m_document.Adopt(iContainer, iFirstInDocument);
     }
 
-    /// Adds the key to those of the innermost object, unless it is there already. The keys are
-    /// the parser's, which stay in place while it lives.
-    bool AddKey(std::unique_ptr<std::unordered_set<std::string_view>>& pKeys, std::size_t iFirstKey,
-                std::string_view key)
+    /// Keeps the repeated key of the innermost object unless one came earlier in the text. An
+    /// object's repeated key may come before one of an object within it, which is read first.
+    void NoteRepeated(const Document::Member& repeated)
     {
-        if (pKeys)
-            return pKeys->insert(key).second;
-        const auto itFirst = m_vcKeys.begin() + static_cast<std::ptrdiff_t>(iFirstKey);
-        if (std::find(itFirst, m_vcKeys.end(), key) != m_vcKeys.end())
-            return false;
-        m_vcKeys.push_back(key);
-        if (m_vcKeys.size() - iFirstKey > MaxScannedKeys) {
-            pKeys = std::make_unique<std::unordered_set<std::string_view>>(
-                m_vcKeys.begin() + static_cast<std::ptrdiff_t>(iFirstKey), m_vcKeys.end());
-            m_vcKeys.resize(iFirstKey);
-        }
-        return true;
-    }
-
-    [[noreturn]] void Fail(const QString& strReason) const
-    {
+        if (m_repeated && m_repeated->first < repeated.iKeyBegin)
+            return;
+        m_vcOpen.back().key = m_document.View(repeated.iKeyBegin, repeated.iKeySize);
         QString strPlace = m_strPlace;
         for (const Open& open : m_vcOpen) {
             if (open.bObject) {
@@ -337,16 +330,17 @@ private:
                 strPlace += QString("[%1]").arg(open.iItem);
             }
         }
-        QStringList listParts{m_document.strName, strPlace, strReason};
+        QStringList listParts{m_document.strName, strPlace, "given twice"};
         listParts.removeAll(QString());
-        throw CInputError(listParts.join(": "));
+        m_repeated.emplace(repeated.iKeyBegin, listParts.join(": "));
     }
 
     Document& m_document;
     const QString m_strPlace;
     std::vector<Open> m_vcOpen;
     std::vector<Document::Member> m_vcMembers;
-    std::vector<std::string_view> m_vcKeys;
+    /// The first key given twice, by its place in the document's texts, and the fault.
+    std::optional<std::pair<int, QString>> m_repeated;
     bool m_bZero = false;
 };
 
@@ -444,11 +438,11 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
     pDocument->pStrings = reinterpret_cast<const char*>(pDocument->pParser->doc.string_buf.get());
     pDocument->strName = strName;
     pDocument->folder = QFileInfo(strFile).dir();
-    // Room for every value at once: a large site's tables would otherwise be copied as they grow.
-    const std::size_t nValues =
-        static_cast<std::size_t>(std::count_if(
-            json.begin(), json.end(), [](char ch) { return ch == ':' || ch == ',' || ch == '['; }))
-        + 1;
+    // Room for every value at once, since a large site's tables would otherwise be copied as they
+    // grow: a value and what separates it from the next take four bytes at least, but for the
+    // items of a list of digits. Memory that is reserved and never used costs nothing.
+    constexpr int MinBytesPerValue = 4;
+    const auto nValues = static_cast<std::size_t>(json.size() / MinBytesPerValue + 1);
     pDocument->vcValues.reserve(nValues);
     pDocument->vcMembers.reserve(nValues);
     CReader reader(*pDocument, {});
