@@ -1,5 +1,7 @@
 #include "host/site/JsonFault.h"
 
+#include "Fundix/StringUtil.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -254,40 +256,10 @@ std::optional<JsonFault> FindJsonFault(std::string_view json)
 
 std::optional<std::size_t> FindInvalidUtf8(std::string_view json)
 {
-    constexpr unsigned char FirstMultibyte = 0x80;
-    constexpr unsigned char ContinuationMask = 0xc0;
-    constexpr unsigned char Continuation = 0x80;
     for (std::size_t i = 0; i < json.size();) {
-        const auto byte = static_cast<unsigned char>(json[i]);
-        if (byte < FirstMultibyte) {
-            ++i;
-            continue;
-        }
-        // The length that the lead byte gives, and the range of the byte after it, which rules
-        // out overlong forms, surrogates and code points beyond U+10FFFF.
-        std::size_t nBytes = 0;
-        unsigned char uLow = Continuation;
-        unsigned char uHigh = 0xbf;
-        if (byte >= 0xc2 && byte <= 0xdf) {
-            nBytes = 2;
-        } else if (byte >= 0xe0 && byte <= 0xef) {
-            nBytes = 3;
-            uLow = byte == 0xe0 ? 0xa0 : uLow;
-            uHigh = byte == 0xed ? 0x9f : uHigh;
-        } else if (byte >= 0xf0 && byte <= 0xf4) {
-            nBytes = 4;
-            uLow = byte == 0xf0 ? 0x90 : uLow;
-            uHigh = byte == 0xf4 ? 0x8f : uHigh;
-        }
-        if (nBytes == 0 || i + nBytes > json.size())
+        const std::size_t nBytes = Fundix::StringUtil::CharacterLength(json.substr(i));
+        if (nBytes == 0)
             return i;
-        const auto second = static_cast<unsigned char>(json[i + 1]);
-        if (second < uLow || second > uHigh)
-            return i;
-        for (std::size_t j = 2; j < nBytes; ++j) {
-            if ((static_cast<unsigned char>(json[i + j]) & ContinuationMask) != Continuation)
-                return i;
-        }
         i += nBytes;
     }
     return std::nullopt;

@@ -17,8 +17,36 @@ constexpr unsigned char Delete = 0x7f;
 constexpr unsigned char C1Lead = 0xc2;
 constexpr unsigned char LastC1Continuation = 0x9f;
 
-/// The length of the UTF-8 character at the start of `strText`, or 0 when its first byte starts
-/// none: a stray continuation, an overlong form, a surrogate or a sequence cut short.
+std::string Escape(unsigned char byte)
+{
+    constexpr char Digits[] = "0123456789abcdef";
+    return {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xf]};
+}
+
+/// Escapes character by character, for as long as `fits` takes the number of characters read and
+/// the length that the escaped text would have with the next one; answers whether all fitted.
+template <class Fits>
+bool EscapeWhile(std::string_view strText, std::string& strEscaped, const Fits& fits)
+{
+    for (size_t nCharacters = 1; !strText.empty(); ++nCharacters) {
+        const size_t nLength = CharacterLength(strText);
+        const auto lead = static_cast<unsigned char>(strText[0]);
+        const bool bC1 = nLength == 2 && lead == C1Lead
+                         && static_cast<unsigned char>(strText[1]) <= LastC1Continuation;
+        const bool bControl = nLength == 1 && (lead < FirstPrintable || lead == Delete);
+        const std::string strNext = nLength == 0 || bControl ? Escape(lead)
+                                    : bC1 ? Escape(static_cast<unsigned char>(strText[1]))
+                                          : std::string(strText.substr(0, nLength));
+        if (!fits(nCharacters, strEscaped.size() + strNext.size()))
+            return false;
+        strEscaped += strNext;
+        strText.remove_prefix(std::max<size_t>(nLength, 1));
+    }
+    return true;
+}
+
+} // namespace
+
 size_t CharacterLength(std::string_view strText)
 {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(strText[i]); };
@@ -49,36 +77,6 @@ size_t CharacterLength(std::string_view strText)
     }
     return nLength;
 }
-
-std::string Escape(unsigned char byte)
-{
-    constexpr char Digits[] = "0123456789abcdef";
-    return {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xf]};
-}
-
-/// Escapes character by character, for as long as `fits` takes the number of characters read and
-/// the length that the escaped text would have with the next one; answers whether all fitted.
-template <class Fits>
-bool EscapeWhile(std::string_view strText, std::string& strEscaped, const Fits& fits)
-{
-    for (size_t nCharacters = 1; !strText.empty(); ++nCharacters) {
-        const size_t nLength = CharacterLength(strText);
-        const auto lead = static_cast<unsigned char>(strText[0]);
-        const bool bC1 = nLength == 2 && lead == C1Lead
-                         && static_cast<unsigned char>(strText[1]) <= LastC1Continuation;
-        const bool bControl = nLength == 1 && (lead < FirstPrintable || lead == Delete);
-        const std::string strNext = nLength == 0 || bControl ? Escape(lead)
-                                    : bC1 ? Escape(static_cast<unsigned char>(strText[1]))
-                                          : std::string(strText.substr(0, nLength));
-        if (!fits(nCharacters, strEscaped.size() + strNext.size()))
-            return false;
-        strEscaped += strNext;
-        strText.remove_prefix(std::max<size_t>(nLength, 1));
-    }
-    return true;
-}
-
-} // namespace
 
 std::string StringReplace(std::string_view strText, std::string_view strFrom,
                           std::string_view strTo)

@@ -9,6 +9,10 @@ namespace Fundix::StringUtil {
 std::string StringReplace(std::string_view strText, std::string_view strFrom,
                           std::string_view strTo);
 
+/// The length of the UTF-8 character at the start of `strText`, or 0 when its first byte starts
+/// none: a stray continuation, an overlong form, a surrogate or a sequence cut short.
+size_t CharacterLength(std::string_view strText);
+
 /// The longest start of a UTF-8 text that has at most `nMaxBytes` and ends with a whole character.
 std::string CutUtf8(std::string_view strText, size_t nMaxBytes);
 
