@@ -278,10 +278,12 @@ private:
                       const int iOrder = key(a).compare(key(b));
                       return iOrder < 0 || (iOrder == 0 && a.iKeyBegin < b.iKeyBegin);
                   });
-        for (auto it = itFirst; it + 1 < m_vcMembers.end(); ++it) {
-            if (key(*it) == key(*(it + 1)))
-                NoteRepeated(*(it + 1));
-        }
+        const auto alike = [&](const Document::Member& a, const Document::Member& b) {
+            return key(a) == key(b);
+        };
+        for (auto it = std::adjacent_find(itFirst, m_vcMembers.end(), alike);
+             it != m_vcMembers.end(); it = std::adjacent_find(it + 1, m_vcMembers.end(), alike))
+            NoteRepeated(*(it + 1));
         m_vcOpen.pop_back();
         Close(iObject, iFirst);
         return iObject;
