@@ -39,7 +39,8 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
         int iSize;
     };
 
-    /// Sixteen bytes, since a large site has hundreds of thousands of them.
+    /// Twelve bytes, since a large site has hundreds of thousands of them. Which object or list
+    /// a value lies in is looked for only for a fault.
     struct Value
     {
         /// A `QJsonValue::Type`.
@@ -47,15 +48,22 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
         /// Whether its key has been asked for; an item of a list is known.
         bool bAsked = false;
         bool bBool = false;
-        /// The object or list that it lies in; `NoValue` for the top.
-        int iContainer = NoValue;
         union {
-            double dNumber = 0;
-            Span span;
+            Span span = {0, 0};
+            /// A number's bytes: a double would align the value to 16 bytes.
+            std::uint32_t aNumber[2];
         };
 
         QJsonValue::Type Type() const { return static_cast<QJsonValue::Type>(iType); }
+        double Number() const
+        {
+            double dNumber = 0;
+            std::memcpy(&dNumber, aNumber, sizeof dNumber);
+            return dNumber;
+        }
+        void SetNumber(double dNumber) { std::memcpy(aNumber, &dNumber, sizeof dNumber); }
     };
+    static_assert(sizeof(Value) == 12);
 
     /// An entry of an object or a list. The keys of an object follow one another in the order of
     /// their bytes, which is the order in which unknown ones are named.
@@ -72,19 +80,17 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
     /// Of a command's texts that have been read as JSON, the value that each holds. It is read
     /// once, so that what was asked of it stays known for the check of unknown keys.
     std::map<int, int> mapTyped;
-    /// The parser of a site file, which holds its texts and keys with their escapes undone, so
-    /// that they are not copied; none for a command, whose texts are copied into `text`.
-    std::unique_ptr<simdjson::dom::parser> pParser;
-    const char* pStrings = nullptr;
+    /// The bytes of every text and key. A site file's texts lie where they are written in it, with
+    /// the escapes of the few that have them undone in place, which is never longer; a command's
+    /// are added to it.
     QByteArray text;
     std::vector<Value> vcValues;
     std::vector<Member> vcMembers;
+    /// Which object or list each value lies in, made once a place is asked for.
+    mutable std::vector<int> vcContainers;
 
     const Value& At(int iValue) const { return vcValues[static_cast<std::size_t>(iValue)]; }
-    const char* Bytes(int iBegin) const
-    {
-        return (pStrings ? pStrings : text.constData()) + iBegin;
-    }
+    const char* Bytes(int iBegin) const { return text.constData() + iBegin; }
 
     std::string_view View(int iBegin, int iSize) const
     {
@@ -132,17 +138,33 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
     /// Gives the members, from `iFirst` of `vcMembers` to its end, to the container.
     void Adopt(int iContainer, std::size_t iFirst)
     {
-        for (std::size_t i = iFirst; i < vcMembers.size(); ++i)
-            vcValues[static_cast<std::size_t>(vcMembers[i].iValue)].iContainer = iContainer;
-        Value& container = vcValues[static_cast<std::size_t>(iContainer)];
-        container.span = {static_cast<int>(iFirst), static_cast<int>(vcMembers.size() - iFirst)};
+        vcValues[static_cast<std::size_t>(iContainer)].span = {
+            static_cast<int>(iFirst), static_cast<int>(vcMembers.size() - iFirst)};
     }
 
-    /// Where the text lies: in the parser's buffer, or else in `text`, which it is added to.
+    /// The object or list that the value lies in; `NoValue` for the top, and for what a command's
+    /// text holds.
+    int GetContainer(int iValue) const
+    {
+        // Made again once values have come, as from a command's text.
+        if (vcContainers.size() != vcValues.size()) {
+            vcContainers.assign(vcValues.size(), NoValue);
+            for (std::size_t i = 0; i < vcValues.size(); ++i) {
+                const Value& container = vcValues[i];
+                if (container.Type() != QJsonValue::Object && container.Type() != QJsonValue::Array)
+                    continue;
+                for (int iSlot = 0; iSlot < container.span.iSize; ++iSlot) {
+                    const Member& member =
+                        vcMembers[static_cast<std::size_t>(container.span.iBegin + iSlot)];
+                    vcContainers[static_cast<std::size_t>(member.iValue)] = static_cast<int>(i);
+                }
+            }
+        }
+        return vcContainers[static_cast<std::size_t>(iValue)];
+    }
+
     int AppendText(std::string_view bytes)
     {
-        if (pStrings)
-            return static_cast<int>(bytes.data() - pStrings);
         const int iAt = text.size();
         text.append(bytes.data(), static_cast<int>(bytes.size()));
         return iAt;
@@ -160,22 +182,20 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
     /// looked for rather than kept.
     QString GetPlace(int iValue) const
     {
-        const Value& value = At(iValue);
-        if (value.iContainer == NoValue)
-            return {};
-        const Value& container = At(value.iContainer);
-        const auto itFirst = vcMembers.begin() + container.span.iBegin;
-        const auto itEnd = itFirst + container.span.iSize;
-        const auto it = std::find_if(
-            itFirst, itEnd, [iValue](const Member& member) { return member.iValue == iValue; });
+        const int iContainer = GetContainer(iValue);
         // What a command's text holds lies where the text does.
-        if (it == itEnd) {
+        if (iContainer == NoValue) {
             const auto itTyped =
                 std::find_if(mapTyped.begin(), mapTyped.end(),
                              [iValue](const auto& typed) { return typed.second == iValue; });
             return itTyped == mapTyped.end() ? QString() : GetPlace(itTyped->first);
         }
-        const QString strContainer = GetPlace(value.iContainer);
+        const Value& container = At(iContainer);
+        const auto itFirst = vcMembers.begin() + container.span.iBegin;
+        const auto it =
+            std::find_if(itFirst, itFirst + container.span.iSize,
+                         [iValue](const Member& member) { return member.iValue == iValue; });
+        const QString strContainer = GetPlace(iContainer);
         if (container.Type() == QJsonValue::Array)
             return strContainer + QString("[%1]").arg(it - itFirst);
         return Join(strContainer, QuoteInput(Key(*it)));
@@ -190,114 +210,247 @@ struct CJsonNode::Document : std::enable_shared_from_this<CJsonNode::Document>
 namespace {
 
 using Document = CJsonNode::Document;
-namespace dom = simdjson::dom;
+namespace od = simdjson::ondemand;
 
-/// Takes what the parser has read into a document, in one pass. The parser keeps every member of
-/// an object, in their order: a key given twice is refused here, with its place.
+/// What the parser met where a text is no JSON.
+struct SyntaxFault
+{
+    simdjson::error_code error;
+};
+
+/// What `result` holds; throws `SyntaxFault` where the parser met a fault.
+template <class Value>
+Value Take(simdjson::simdjson_result<Value>&& result)
+{
+    Value value;
+    if (const simdjson::error_code error = std::move(result).get(value))
+        throw SyntaxFault{error};
+    return value;
+}
+
+/// Reads a document's values into the table as the parser meets them, in one pass. The parser
+/// hands over every member of an object, in their order: a key given twice is found here.
 class CReader
 {
 public:
-    /// `strPlace` is where the value lies, for a fault in it.
-    CReader(Document& document, QString strPlace)
-        : m_document(document), m_strPlace(std::move(strPlace))
+    /// `strPlace` is where the value lies, for a fault in it. Where `pInput`, the text that the
+    /// parser reads, is the document's own `text`, texts and keys stay where they lie; else they
+    /// are added to it.
+    CReader(Document& document, QString strPlace, const char* pInput)
+        : m_document(document), m_strPlace(std::move(strPlace)), m_pInput(pInput)
     {}
+
+    /// Throws `SyntaxFault` where the text is no JSON.
+    int Read(od::value json) { return ReadValue(json); }
 
     /// Throws `CInputError` for the first key, in the order of the text, that an object holds
     /// twice.
-    int Read(dom::element element)
+    void RefuseRepeatedKeys() const
     {
-        const int iValue = ReadValue(element);
         if (m_repeated)
             throw CInputError(m_repeated->second);
-        return iValue;
     }
 
-    /// Whether a number reads as 0 that is not written as one; it may be too small for a double,
-    /// which the parser reads as 0 without saying so.
-    bool MayHaveLostANumber() const { return m_bZero; }
+    /// Whether a number may be out of a double's range, which the parser does not tell: it reads
+    /// one too small as 0 and a whole number beyond 64 bits as the nearest double.
+    bool MayHaveLostANumber() const { return m_bMayHaveLost; }
 
 private:
+    /// Objects and lists may lie this deep in one another, as the parser of a whole document
+    /// allows, which keeps the reading from running out of stack.
+    static constexpr std::size_t MaxDepth = simdjson::DEFAULT_MAX_DEPTH;
+    /// Up to here a whole number's digits cannot exceed 64 bits, and below this number it has
+    /// no more of them.
+    static constexpr std::size_t SafeDigits = 18;
+    static constexpr double LargeNumber = 1e18;
+
     /// An object or a list that the reader is inside of, for the place of a fault.
     struct Open
     {
-        std::string_view key;
+        Document::Span key{0, 0};
         int iItem = 0;
         bool bObject = false;
     };
 
-    int ReadValue(dom::element element)
+    int ReadValue(od::value& json)
     {
         Document::Value value;
-        switch (element.type()) {
-        case dom::element_type::OBJECT:
-            return ReadObject(element.get_object().value_unsafe());
-        case dom::element_type::ARRAY:
-            return ReadList(element.get_array().value_unsafe());
-        case dom::element_type::STRING:
-            return m_document.AddText(element.get_string().value_unsafe());
-        case dom::element_type::INT64:
-        case dom::element_type::UINT64:
-        case dom::element_type::DOUBLE:
+        switch (Take(json.type())) {
+        case od::json_type::object:
+            return ReadObject(Take(json.get_object()));
+        case od::json_type::array:
+            return ReadList(Take(json.get_array()));
+        case od::json_type::string:
+            value.iType = QJsonValue::String;
+            value.span = ReadText(json);
+            break;
+        case od::json_type::number: {
+            const double dNumber = Take(json.get_double());
             value.iType = QJsonValue::Double;
-            value.dNumber = element.get_double().value_unsafe();
-            m_bZero =
-                m_bZero || (value.dNumber == 0 && element.type() == dom::element_type::DOUBLE);
+            value.SetNumber(dNumber);
+            if (dNumber == 0 || std::abs(dNumber) >= LargeNumber)
+                NoteRange(json.raw_json_token(), dNumber);
             break;
-        case dom::element_type::BOOL:
+        }
+        case od::json_type::boolean:
             value.iType = QJsonValue::Bool;
-            value.bBool = element.get_bool().value_unsafe();
+            value.bBool = Take(json.get_bool());
             break;
-        case dom::element_type::NULL_VALUE:
+        case od::json_type::null:
+            if (!Take(json.is_null()))
+                throw SyntaxFault{simdjson::N_ATOM_ERROR};
             break;
         }
         return m_document.Add(value);
     }
 
-    int ReadObject(dom::object object)
+    /// Notes a number that may lie out of range: a 0 written with other digits, or a whole number
+    /// of many digits.
+    void NoteRange(std::string_view token, double dNumber)
+    {
+        token = token.substr(0, token.find_first_not_of("+-.0123456789eE"));
+        m_bMayHaveLost = m_bMayHaveLost
+                         || (dNumber == 0 ? token.find_first_of("123456789") != token.npos
+                                          : token.size() > SafeDigits
+                                                && token.find_first_of(".eE") == token.npos);
+    }
+
+    /// Where the text lies in the document. It is taken from the parser in any case: only then
+    /// does the parser check what follows it.
+    Document::Span ReadText(od::value& json)
+    {
+        const std::string_view token = json.raw_json_token();
+        const char* pRaw = token.data() + 1;
+        // Only blanks may follow the closing quote.
+        const char* pClose = token.data() + token.rfind('"');
+        if (HasEscape(pRaw, pClose))
+            return Place(pRaw, Take(json.get_string()));
+        Take(json.get_raw_json_string());
+        return Place(pRaw, {pRaw, static_cast<std::size_t>(pClose - pRaw)});
+    }
+
+    Document::Span ReadKey(od::field& member)
+    {
+        const char* pRaw = member.key().raw();
+        // A key is closed by the last quote before its value, with its colon between.
+        const char* pClose = member.value().raw_json_token().data();
+        while (*--pClose != '"') {
+        }
+        if (HasEscape(pRaw, pClose))
+            return Place(pRaw, Take(member.unescaped_key()));
+        return Place(pRaw, {pRaw, static_cast<std::size_t>(pClose - pRaw)});
+    }
+
+    static bool HasEscape(const char* pRaw, const char* pClose)
+    {
+        return std::memchr(pRaw, '\\', static_cast<std::size_t>(pClose - pRaw)) != nullptr;
+    }
+
+    /// Where a text whose bytes are written from `pRaw` on, and which reads as `bytes`, lies in
+    /// the document.
+    Document::Span Place(const char* pRaw, std::string_view bytes)
+    {
+        const int nBytes = static_cast<int>(bytes.size());
+        if (!m_pInput)
+            return {m_document.AppendText(bytes), nBytes};
+        const int iAt = static_cast<int>(pRaw - m_pInput);
+        // With its escapes undone, a text takes fewer bytes than it is written in. The parser goes
+        // on reading its own copy of the text: the first write leaves it to the parser.
+        if (bytes.data() != pRaw)
+            std::memcpy(m_document.text.data() + iAt, bytes.data(), bytes.size());
+        return {iAt, nBytes};
+    }
+
+    void Enter(bool bObject)
+    {
+        if (m_vcOpen.size() >= MaxDepth)
+            throw SyntaxFault{simdjson::DEPTH_ERROR};
+        m_vcOpen.emplace_back().bObject = bObject;
+    }
+
+    int ReadObject(od::object object)
     {
         Document::Value value;
         value.iType = QJsonValue::Object;
         const int iObject = m_document.Add(value);
         // The members of the containers that are open lie at the end of `m_vcMembers`.
         const std::size_t iFirst = m_vcMembers.size();
-        m_vcOpen.emplace_back().bObject = true;
-        for (const dom::key_value_pair member : object) {
-            m_vcOpen.back().key = member.key;
-            const int iKeyBegin = m_document.AppendText(member.key);
-            const int iValue = ReadValue(member.value);
-            m_vcMembers.push_back({iValue, iKeyBegin, static_cast<int>(member.key.size())});
+        Enter(true);
+        for (auto result : object) {
+            od::field member = Take(std::move(result));
+            const Document::Span key = ReadKey(member);
+            m_vcOpen.back().key = key;
+            const int iValue = ReadValue(member.value());
+            // Member by member: a copy of the whole would wait for these three to be written.
+            Document::Member& read = m_vcMembers.emplace_back();
+            read.iValue = iValue;
+            read.iKeyBegin = key.iBegin;
+            read.iKeySize = key.iSize;
         }
-        // Keys that are alike follow one another in the order of the text, whose texts come one
-        // after another into the document too.
-        const auto itFirst = m_vcMembers.begin() + static_cast<std::ptrdiff_t>(iFirst);
-        const auto key = [this](const Document::Member& member) {
-            return m_document.View(member.iKeyBegin, member.iKeySize);
-        };
-        std::sort(itFirst, m_vcMembers.end(),
-                  [&](const Document::Member& a, const Document::Member& b) {
-                      const int iOrder = key(a).compare(key(b));
-                      return iOrder < 0 || (iOrder == 0 && a.iKeyBegin < b.iKeyBegin);
-                  });
-        const auto alike = [&](const Document::Member& a, const Document::Member& b) {
-            return key(a) == key(b);
-        };
-        for (auto it = std::adjacent_find(itFirst, m_vcMembers.end(), alike);
-             it != m_vcMembers.end(); it = std::adjacent_find(it + 1, m_vcMembers.end(), alike))
-            NoteRepeated(*(it + 1));
+        SortKeys(iFirst);
         m_vcOpen.pop_back();
         Close(iObject, iFirst);
         return iObject;
     }
 
-    int ReadList(dom::array list)
+    /// The order of two keys' bytes.
+    int Compare(const Document::Member& a, const Document::Member& b) const
+    {
+        const std::string_view keyA = m_document.View(a.iKeyBegin, a.iKeySize);
+        const std::string_view keyB = m_document.View(b.iKeyBegin, b.iKeySize);
+        // Most keys differ at once.
+        if (!keyA.empty() && !keyB.empty() && keyA.front() != keyB.front())
+            return static_cast<unsigned char>(keyA.front())
+                           < static_cast<unsigned char>(keyB.front())
+                       ? -1
+                       : 1;
+        return keyA.compare(keyB);
+    }
+
+    /// Sorts the keys of the object whose members begin at `iFirst` of `m_vcMembers` and notes
+    /// one given twice. Keys that are alike follow one another in the order of the text, whose
+    /// texts come one after another into the document too.
+    void SortKeys(std::size_t iFirst)
+    {
+        const auto itFirst = m_vcMembers.begin() + static_cast<std::ptrdiff_t>(iFirst);
+        // Site files are often written with their keys in order.
+        bool bSorted = true;
+        bool bAlike = false;
+        for (auto it = itFirst; bSorted && it != m_vcMembers.end() && it + 1 != m_vcMembers.end();
+             ++it) {
+            const int iOrder = Compare(*it, *(it + 1));
+            bSorted = iOrder < 0 || (iOrder == 0 && it->iKeyBegin < (it + 1)->iKeyBegin);
+            bAlike = bAlike || iOrder == 0;
+        }
+        if (!bSorted) {
+            std::sort(itFirst, m_vcMembers.end(),
+                      [this](const Document::Member& a, const Document::Member& b) {
+                          const int iOrder = Compare(a, b);
+                          return iOrder < 0 || (iOrder == 0 && a.iKeyBegin < b.iKeyBegin);
+                      });
+            bAlike = true;
+        }
+        if (!bAlike)
+            return;
+        const auto alike = [this](const Document::Member& a, const Document::Member& b) {
+            return Compare(a, b) == 0;
+        };
+        for (auto it = std::adjacent_find(itFirst, m_vcMembers.end(), alike);
+             it != m_vcMembers.end(); it = std::adjacent_find(it + 1, m_vcMembers.end(), alike))
+            NoteRepeated(*(it + 1));
+    }
+
+    int ReadList(od::array list)
     {
         Document::Value value;
         value.iType = QJsonValue::Array;
         const int iList = m_document.Add(value);
         const std::size_t iFirst = m_vcMembers.size();
-        m_vcOpen.emplace_back();
-        for (const dom::element item : list) {
-            m_vcMembers.push_back({ReadValue(item), 0, 0});
+        Enter(false);
+        for (auto item : list) {
+            od::value json = Take(std::move(item));
+            const int iValue = ReadValue(json);
+            m_vcMembers.emplace_back().iValue = iValue;
             ++m_vcOpen.back().iItem;
         }
         m_vcOpen.pop_back();
@@ -321,13 +474,13 @@ private:
     {
         if (m_repeated && m_repeated->first < repeated.iKeyBegin)
             return;
-        m_vcOpen.back().key = m_document.View(repeated.iKeyBegin, repeated.iKeySize);
+        m_vcOpen.back().key = {repeated.iKeyBegin, repeated.iKeySize};
         QString strPlace = m_strPlace;
         for (const Open& open : m_vcOpen) {
             if (open.bObject) {
                 strPlace = Document::Join(
-                    strPlace, QuoteInput(QString::fromUtf8(open.key.data(),
-                                                           static_cast<int>(open.key.size()))));
+                    strPlace, QuoteInput(QString::fromUtf8(m_document.Bytes(open.key.iBegin),
+                                                           open.key.iSize)));
             } else {
                 strPlace += QString("[%1]").arg(open.iItem);
             }
@@ -339,11 +492,12 @@ private:
 
     Document& m_document;
     const QString m_strPlace;
+    const char* const m_pInput;
     std::vector<Open> m_vcOpen;
     std::vector<Document::Member> m_vcMembers;
     /// The first key given twice, by its place in the document's texts, and the fault.
     std::optional<std::pair<int, QString>> m_repeated;
-    bool m_bZero = false;
+    bool m_bMayHaveLost = false;
 };
 
 /// Why the parser refused `json`, with the line where that can be told, to follow the name.
@@ -362,23 +516,31 @@ QString DescribeFault(std::string_view json, simdjson::error_code error)
 
 static_assert(CJsonNode::ReadAhead >= simdjson::SIMDJSON_PADDING);
 
-simdjson::error_code ParseText(dom::parser& parser, const QByteArray& json, dom::element& root)
+/// The text for the parser, which reads up to `ReadAhead` bytes past its end: `json` itself where
+/// it has that room, or else a copy.
+QByteArray WithRoom(const QByteArray& json)
 {
-    const bool bRoomBeyond = json.capacity() - json.size() >= CJsonNode::ReadAhead;
-    return parser.parse(json.constData(), static_cast<std::size_t>(json.size()), !bRoomBeyond)
-        .get(root);
+    if (json.capacity() - json.size() >= CJsonNode::ReadAhead)
+        return json;
+    QByteArray copy;
+    copy.reserve(json.size() + CJsonNode::ReadAhead);
+    copy.append(json);
+    return copy;
 }
 
-/// The document's top value, which `json` holds; throws `CInputError` where it is no JSON, or
-/// holds a number out of a double's range.
-dom::element ParseOrFail(dom::parser& parser, const QByteArray& json, const QString& strName)
+od::document Iterate(od::parser& parser, const QByteArray& input)
 {
-    dom::element root;
-    if (const simdjson::error_code error = ParseText(parser, json, root))
-        throw CInputError(
-            strName
-            + DescribeFault({json.constData(), static_cast<std::size_t>(json.size())}, error));
-    return root;
+    return Take(parser.iterate(
+        simdjson::padded_string_view(input.constData(), static_cast<std::size_t>(input.size()),
+                                     static_cast<std::size_t>(input.capacity()))));
+}
+
+/// Throws `SyntaxFault` where the document goes on after its value.
+void ExpectEnd(od::document& document)
+{
+    const char* pAt = nullptr;
+    if (document.current_location().get(pAt) != simdjson::OUT_OF_BOUNDS)
+        throw SyntaxFault{simdjson::TRAILING_CONTENT};
 }
 
 } // namespace
@@ -433,11 +595,6 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
     const QString strName = QuoteInput(strFile);
     const std::string_view text(json.constData(), static_cast<std::size_t>(json.size()));
     auto pDocument = std::make_shared<Document>();
-    pDocument->pParser = std::make_unique<dom::parser>();
-    const dom::element root = ParseOrFail(*pDocument->pParser, json, strName);
-    if (root.type() != dom::element_type::OBJECT)
-        throw CInputError(strName + ": expected an object");
-    pDocument->pStrings = reinterpret_cast<const char*>(pDocument->pParser->doc.string_buf.get());
     pDocument->strName = strName;
     pDocument->folder = QFileInfo(strFile).dir();
     // Room for every value at once, since a large site's tables would otherwise be copied as they
@@ -447,13 +604,30 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
     const auto nValues = static_cast<std::size_t>(json.size() / MinBytesPerValue + 1);
     pDocument->vcValues.reserve(nValues);
     pDocument->vcMembers.reserve(nValues);
-    CReader reader(*pDocument, {});
-    const int iTop = reader.Read(root);
+    // The document shares the text that the parser reads until it undoes an escape in its own.
+    const QByteArray input = WithRoom(json);
+    pDocument->text = input;
+    CReader reader(*pDocument, {}, input.constData());
+    int iTop = NoValue;
+    try {
+        od::parser parser;
+        od::document document = Iterate(parser, input);
+        if (Take(document.type()) != od::json_type::object) {
+            if (const std::optional<JsonFault> fault = FindJsonFault(text))
+                throw SyntaxFault{simdjson::TAPE_ERROR};
+            throw CInputError(strName + ": expected an object");
+        }
+        iTop = reader.Read(Take(document.get_value()));
+        ExpectEnd(document);
+    } catch (const SyntaxFault& fault) {
+        throw CInputError(strName + DescribeFault(text, fault.error));
+    }
     if (reader.MayHaveLostANumber()) {
         if (const std::optional<JsonFault> fault = FindJsonFault(text); fault && fault->bRange)
             throw CInputError(strName + ':' + QString::number(fault->GetLine(text)) + ": "
                               + fault->strReason);
     }
+    reader.RefuseRepeatedKeys();
     return CJsonNode(pDocument, iTop);
 }
 
@@ -537,7 +711,7 @@ int CJsonNode::ToInt(std::optional<int> iDefault, int iMin, int iMax) const
 double CJsonNode::ToDouble(std::optional<double> dDefault) const
 {
     return !Exists() && dDefault ? *dDefault
-                                 : m_pDocument->At(Expect(QJsonValue::Double, "a number")).dNumber;
+                                 : m_pDocument->At(Expect(QJsonValue::Double, "a number")).Number();
 }
 
 ID CJsonNode::ToID(std::optional<ID> idDefault) const
@@ -672,22 +846,38 @@ int CJsonNode::Typed() const
     QByteArray list;
     list.reserve(value.span.iSize + 2 + ReadAhead);
     list.append('[').append(m_pDocument->Bytes(value.span.iBegin), value.span.iSize).append(']');
-    dom::parser parser;
-    dom::element items;
-    if (ParseText(parser, list, items) || dom::array(items).size() != 1)
-        return m_iValue;
-    const int iContainer = value.iContainer;
-    CReader reader(*m_pDocument, GetPlace());
-    const int iTyped = reader.Read(dom::array(items).at(0).value_unsafe());
-    if (reader.MayHaveLostANumber()) {
+    // What a text that is no JSON has left in the tables goes again.
+    const std::size_t nValues = m_pDocument->vcValues.size();
+    const std::size_t nMembers = m_pDocument->vcMembers.size();
+    const int nText = m_pDocument->text.size();
+    CReader reader(*m_pDocument, GetPlace(), nullptr);
+    int iTyped = NoValue;
+    try {
+        od::parser parser;
+        od::document document = Iterate(parser, list);
+        for (auto item : Take(document.get_array())) {
+            if (iTyped != NoValue)
+                throw SyntaxFault{simdjson::TAPE_ERROR};
+            iTyped = reader.Read(Take(std::move(item)));
+        }
+        ExpectEnd(document);
+    } catch (const SyntaxFault&) {
+        iTyped = NoValue;
+    }
+    if (iTyped != NoValue && reader.MayHaveLostANumber()) {
         const std::optional<JsonFault> fault =
             FindJsonFault({list.constData(), static_cast<std::size_t>(list.size())});
         if (fault && fault->bRange)
-            return m_iValue;
+            iTyped = NoValue;
     }
+    if (iTyped == NoValue) {
+        m_pDocument->vcValues.resize(nValues);
+        m_pDocument->vcMembers.resize(nMembers);
+        m_pDocument->text.truncate(nText);
+        return m_iValue;
+    }
+    reader.RefuseRepeatedKeys();
     // Read as JSON, it lies where the text does.
-    Document::Value& typed = m_pDocument->vcValues[static_cast<std::size_t>(iTyped)];
-    typed.iContainer = iContainer;
     m_pDocument->mapTyped.emplace(m_iValue, iTyped);
     return iTyped;
 }

@@ -77,6 +77,9 @@ private slots:
             strCamera.arg(
                 R"(, "linkages": [{"map": true}, {"event": 7, "map": true, "map": false}])"),
             "s.json: cameras[0].linkages[1].map: given twice");
+        // An escape is undone where the key is written, which leaves the bytes after it behind.
+        row("key twice, once with an escape", strCamera.arg(R"(, "ptz": true, "p\u0074z": false)"),
+            "s.json: cameras[0].ptz: given twice");
         // Objects of many keys are read another way, and so are their keys checked.
         const auto keys = [](int nKeys) {
             QString strKeys;
