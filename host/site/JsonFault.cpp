@@ -12,8 +12,6 @@ namespace Host {
 
 namespace {
 
-/// As deep as the reader nests.
-constexpr int MaxDepth = 1024;
 constexpr unsigned char FirstPrintable = 0x20;
 
 /// A walk of the text by JSON's grammar that stops at its first fault.
@@ -33,9 +31,9 @@ public:
     }
 
 private:
-    bool Fail(const char* pReason, bool bRange = false)
+    bool Fail(const char* pReason)
     {
-        m_fault = JsonFault{m_iAt, pReason, bRange};
+        m_fault = JsonFault{m_iAt, pReason};
         return false;
     }
 
@@ -57,10 +55,11 @@ private:
         return true;
     }
 
+    /// `iDepth` objects and lists are open around the value.
     bool Value(int iDepth)
     {
         SkipBlanks();
-        if (iDepth > MaxDepth)
+        if ((Peek() == '{' || Peek() == '[') && iDepth >= MaxJsonDepth)
             return Fail("nested too deeply");
         switch (Peek()) {
         case '{':
@@ -185,18 +184,15 @@ private:
             ++m_iAt;
         const char chLead = Peek();
         const std::size_t nWhole = Digits();
-        bool bWhole = true;
         bool bWritten = nWhole > 0 && (chLead != '0' || nWhole == 1);
         if (bWritten && Peek() == '.') {
             ++m_iAt;
-            bWhole = false;
             bWritten = Digits() > 0;
         }
         if (bWritten && (Peek() == 'e' || Peek() == 'E')) {
             ++m_iAt;
             if (Peek() == '+' || Peek() == '-')
                 ++m_iAt;
-            bWhole = false;
             bWritten = Digits() > 0;
         }
         const std::string_view number = m_json.substr(iFirst, m_iAt - iFirst);
@@ -204,36 +200,10 @@ private:
         if (!bWritten)
             return Fail(number.empty() ? "expected a value"
                                        : "a number is not written as JSON does");
-        if (bWhole)
-            return FitsWhole(number) || Fail("a whole number beyond 64 bits", true);
-        return FitsDouble(number) || Fail("a number that a double cannot hold", true);
-    }
-
-    /// The reader takes whole numbers of 64 bits, with or without a sign.
-    bool FitsWhole(std::string_view number)
-    {
-        const char* pEnd = number.data() + number.size();
-        std::int64_t iSigned = 0;
-        std::uint64_t uUnsigned = 0;
-        const bool bFits = number.front() == '-'
-                               ? std::from_chars(number.data(), pEnd, iSigned).ec == std::errc()
-                               : std::from_chars(number.data(), pEnd, uUnsigned).ec == std::errc();
-        m_iAt += bFits ? number.size() : 0;
-        return bFits;
-    }
-
-    bool FitsDouble(std::string_view number)
-    {
-        double dValue = 0;
-        const auto [pEnd, error] =
-            std::from_chars(number.data(), number.data() + number.size(), dValue);
-        const std::string_view mantissa = number.substr(0, number.find_first_of("eE"));
-        const bool bZero = std::all_of(mantissa.begin(), mantissa.end(),
-                                       [](char ch) { return ch == '0' || ch == '.' || ch == '-'; });
-        const bool bFits = error == std::errc() && pEnd == number.data() + number.size()
-                           && std::isfinite(dValue) && (dValue != 0 || bZero);
-        m_iAt += bFits ? number.size() : 0;
-        return bFits;
+        if (const char* pReason = FindRangeFault(number))
+            return Fail(pReason);
+        m_iAt += number.size();
+        return true;
     }
 
     std::string_view m_json;
@@ -252,6 +222,28 @@ int JsonFault::GetLine(std::string_view json) const
 std::optional<JsonFault> FindJsonFault(std::string_view json)
 {
     return CFaultFinder(json).Find();
+}
+
+const char* FindRangeFault(std::string_view number)
+{
+    const char* pEnd = number.data() + number.size();
+    // Whole numbers are read as 64 bits, with or without a sign.
+    if (number.find_first_of(".eE") == std::string_view::npos) {
+        std::int64_t iSigned = 0;
+        std::uint64_t uUnsigned = 0;
+        const bool bFits = number.front() == '-'
+                               ? std::from_chars(number.data(), pEnd, iSigned).ec == std::errc()
+                               : std::from_chars(number.data(), pEnd, uUnsigned).ec == std::errc();
+        return bFits ? nullptr : "a whole number beyond 64 bits";
+    }
+    double dValue = 0;
+    const auto [pRead, error] = std::from_chars(number.data(), pEnd, dValue);
+    const std::string_view mantissa = number.substr(0, number.find_first_of("eE"));
+    const bool bZero = std::all_of(mantissa.begin(), mantissa.end(),
+                                   [](char ch) { return ch == '0' || ch == '.' || ch == '-'; });
+    const bool bFits =
+        error == std::errc() && pRead == pEnd && std::isfinite(dValue) && (dValue != 0 || bZero);
+    return bFits ? nullptr : "a number that a double cannot hold";
 }
 
 std::optional<std::size_t> FindInvalidUtf8(std::string_view json)

@@ -251,17 +251,16 @@ public:
             throw CInputError(m_repeated->second);
     }
 
-    /// Whether a number may be out of a double's range, which the parser does not tell: it reads
-    /// one too small as 0 and a whole number beyond 64 bits as the nearest double.
-    bool MayHaveLostANumber() const { return m_bMayHaveLost; }
+    /// The first number, in the order of the text, that is out of range, and why. The parser does
+    /// not tell: it reads one too small as 0 and a whole number beyond 64 bits as the nearest
+    /// double.
+    const std::optional<std::pair<const char*, const char*>>& GetRangeFault() const
+    {
+        return m_rangeFault;
+    }
 
 private:
-    /// Objects and lists may lie this deep in one another, as the parser of a whole document
-    /// allows, which keeps the reading from running out of stack.
-    static constexpr std::size_t MaxDepth = simdjson::DEFAULT_MAX_DEPTH;
-    /// Up to here a whole number's digits cannot exceed 64 bits, and below this number it has
-    /// no more of them.
-    static constexpr std::size_t SafeDigits = 18;
+    /// Below this a number that is not 0 is in range.
     static constexpr double LargeNumber = 1e18;
 
     /// An object or a list that the reader is inside of, for the place of a fault.
@@ -277,8 +276,10 @@ private:
         Document::Value value;
         switch (Take(json.type())) {
         case od::json_type::object:
+            Enter(true);
             return ReadObject(Take(json.get_object()));
         case od::json_type::array:
+            Enter(false);
             return ReadList(Take(json.get_array()));
         case od::json_type::string:
             value.iType = QJsonValue::String;
@@ -288,8 +289,8 @@ private:
             const double dNumber = Take(json.get_double());
             value.iType = QJsonValue::Double;
             value.SetNumber(dNumber);
-            if (dNumber == 0 || std::abs(dNumber) >= LargeNumber)
-                NoteRange(json.raw_json_token(), dNumber);
+            if ((dNumber == 0 || std::abs(dNumber) >= LargeNumber) && !m_rangeFault)
+                NoteRange(json.raw_json_token());
             break;
         }
         case od::json_type::boolean:
@@ -304,15 +305,11 @@ private:
         return m_document.Add(value);
     }
 
-    /// Notes a number that may lie out of range: a 0 written with other digits, or a whole number
-    /// of many digits.
-    void NoteRange(std::string_view token, double dNumber)
+    void NoteRange(std::string_view token)
     {
-        token = token.substr(0, token.find_first_not_of("+-.0123456789eE"));
-        m_bMayHaveLost = m_bMayHaveLost
-                         || (dNumber == 0 ? token.find_first_of("123456789") != token.npos
-                                          : token.size() > SafeDigits
-                                                && token.find_first_of(".eE") == token.npos);
+        const std::string_view number = token.substr(0, token.find_first_not_of("+-.0123456789eE"));
+        if (const char* pReason = FindRangeFault(number))
+            m_rangeFault.emplace(number.data(), pReason);
     }
 
     /// Where the text lies in the document. It is taken from the parser in any case: only then
@@ -361,9 +358,11 @@ private:
         return {iAt, nBytes};
     }
 
+    /// Before the parser enters an object or a list, which keeps a deep text from exhausting the
+    /// stack.
     void Enter(bool bObject)
     {
-        if (m_vcOpen.size() >= MaxDepth)
+        if (m_vcOpen.size() >= static_cast<std::size_t>(MaxJsonDepth))
             throw SyntaxFault{simdjson::DEPTH_ERROR};
         m_vcOpen.emplace_back().bObject = bObject;
     }
@@ -375,7 +374,6 @@ private:
         const int iObject = m_document.Add(value);
         // The members of the containers that are open lie at the end of `m_vcMembers`.
         const std::size_t iFirst = m_vcMembers.size();
-        Enter(true);
         for (auto result : object) {
             od::field member = Take(std::move(result));
             const Document::Span key = ReadKey(member);
@@ -446,7 +444,6 @@ private:
         value.iType = QJsonValue::Array;
         const int iList = m_document.Add(value);
         const std::size_t iFirst = m_vcMembers.size();
-        Enter(false);
         for (auto item : list) {
             od::value json = Take(std::move(item));
             const int iValue = ReadValue(json);
@@ -497,11 +494,15 @@ private:
     std::vector<Document::Member> m_vcMembers;
     /// The first key given twice, by its place in the document's texts, and the fault.
     std::optional<std::pair<int, QString>> m_repeated;
-    bool m_bMayHaveLost = false;
+    /// Where the number is written, and why.
+    std::optional<std::pair<const char*, const char*>> m_rangeFault;
 };
 
 /// Why the parser refused `json`, with the line where that can be told, to follow the name.
-QString DescribeFault(std::string_view json, simdjson::error_code error)
+/// `iParserAt` is where the parser stopped, where it got that far, for a fault that only the
+/// parser sees.
+QString DescribeFault(std::string_view json, simdjson::error_code error,
+                      std::optional<std::size_t> iParserAt)
 {
     std::optional<JsonFault> fault;
     if (error == simdjson::UTF8_ERROR) {
@@ -510,6 +511,8 @@ QString DescribeFault(std::string_view json, simdjson::error_code error)
     } else {
         fault = FindJsonFault(json);
     }
+    if (!fault && iParserAt)
+        fault = JsonFault{*iParserAt, simdjson::error_message(error)};
     return fault ? ':' + QString::number(fault->GetLine(json)) + ": " + fault->strReason
                  : QString(": ") + simdjson::error_message(error);
 }
@@ -528,11 +531,17 @@ QByteArray WithRoom(const QByteArray& json)
     return copy;
 }
 
-od::document Iterate(od::parser& parser, const QByteArray& input)
+/// The document of `input` from `iFirst` on.
+od::document Iterate(od::parser& parser, const QByteArray& input, std::size_t iFirst = 0)
 {
-    return Take(parser.iterate(
-        simdjson::padded_string_view(input.constData(), static_cast<std::size_t>(input.size()),
-                                     static_cast<std::size_t>(input.capacity()))));
+    const std::size_t nBytes = static_cast<std::size_t>(input.size()) - iFirst;
+    // Deeper than the reader goes, by the top and by the list that a command's text is read in,
+    // so that the reader's limit is the one that holds.
+    constexpr std::size_t ParserDepth = MaxJsonDepth + 2;
+    if (const simdjson::error_code error = parser.allocate(nBytes, ParserDepth))
+        throw SyntaxFault{error};
+    return Take(parser.iterate(simdjson::padded_string_view(
+        input.constData() + iFirst, nBytes, static_cast<std::size_t>(input.capacity()) - iFirst)));
 }
 
 /// Throws `SyntaxFault` where the document goes on after its value.
@@ -593,39 +602,51 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
 {
     // The file's name as messages quote it.
     const QString strName = QuoteInput(strFile);
-    const std::string_view text(json.constData(), static_cast<std::size_t>(json.size()));
+    std::string_view text(json.constData(), static_cast<std::size_t>(json.size()));
+    // A mark of the byte order, which some editors write first, is passed over.
+    constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
+    const std::size_t nMark =
+        text.substr(0, ByteOrderMark.size()) == ByteOrderMark ? ByteOrderMark.size() : 0;
+    text.remove_prefix(nMark);
     auto pDocument = std::make_shared<Document>();
     pDocument->strName = strName;
     pDocument->folder = QFileInfo(strFile).dir();
     // Room for every value at once, since a large site's tables would otherwise be copied as they
     // grow: a value and what separates it from the next take four bytes at least, but for the
     // items of a list of digits. Memory that is reserved and never used costs nothing.
-    constexpr int MinBytesPerValue = 4;
-    const auto nValues = static_cast<std::size_t>(json.size() / MinBytesPerValue + 1);
+    constexpr std::size_t MinBytesPerValue = 4;
+    const std::size_t nValues = text.size() / MinBytesPerValue + 1;
     pDocument->vcValues.reserve(nValues);
     pDocument->vcMembers.reserve(nValues);
     // The document shares the text that the parser reads until it undoes an escape in its own.
     const QByteArray input = WithRoom(json);
     pDocument->text = input;
+    const char* pText = input.constData() + nMark;
     CReader reader(*pDocument, {}, input.constData());
+    od::parser parser;
+    od::document document;
+    bool bIterated = false;
     int iTop = NoValue;
     try {
-        od::parser parser;
-        od::document document = Iterate(parser, input);
+        document = Iterate(parser, input, nMark);
+        bIterated = true;
         if (Take(document.type()) != od::json_type::object) {
-            if (const std::optional<JsonFault> fault = FindJsonFault(text))
+            if (FindJsonFault(text))
                 throw SyntaxFault{simdjson::TAPE_ERROR};
             throw CInputError(strName + ": expected an object");
         }
         iTop = reader.Read(Take(document.get_value()));
         ExpectEnd(document);
     } catch (const SyntaxFault& fault) {
-        throw CInputError(strName + DescribeFault(text, fault.error));
+        std::optional<std::size_t> iParserAt;
+        if (const char* pAt = nullptr; bIterated && !document.current_location().get(pAt))
+            iParserAt = static_cast<std::size_t>(pAt - pText);
+        throw CInputError(strName + DescribeFault(text, fault.error, iParserAt));
     }
-    if (reader.MayHaveLostANumber()) {
-        if (const std::optional<JsonFault> fault = FindJsonFault(text); fault && fault->bRange)
-            throw CInputError(strName + ':' + QString::number(fault->GetLine(text)) + ": "
-                              + fault->strReason);
+    if (const auto& range = reader.GetRangeFault()) {
+        const JsonFault fault{static_cast<std::size_t>(range->first - pText), range->second};
+        throw CInputError(strName + ':' + QString::number(fault.GetLine(text)) + ": "
+                          + fault.strReason);
     }
     reader.RefuseRepeatedKeys();
     return CJsonNode(pDocument, iTop);
@@ -655,8 +676,9 @@ CJsonNode CJsonNode::operator[](const char* pKey) const
 {
     if (!Exists()) {
         CJsonNode child(m_pDocument, NoValue);
+        child.m_iContainer = m_iContainer;
         child.m_pKey = pKey;
-        child.m_strAbsentParent = GetPlace();
+        child.m_strAbsentParent = Document::Join(m_strAbsentParent, m_pKey);
         return child;
     }
     Document& document = *m_pDocument;
@@ -864,13 +886,7 @@ int CJsonNode::Typed() const
     } catch (const SyntaxFault&) {
         iTyped = NoValue;
     }
-    if (iTyped != NoValue && reader.MayHaveLostANumber()) {
-        const std::optional<JsonFault> fault =
-            FindJsonFault({list.constData(), static_cast<std::size_t>(list.size())});
-        if (fault && fault->bRange)
-            iTyped = NoValue;
-    }
-    if (iTyped == NoValue) {
+    if (iTyped == NoValue || reader.GetRangeFault()) {
         m_pDocument->vcValues.resize(nValues);
         m_pDocument->vcMembers.resize(nMembers);
         m_pDocument->text.truncate(nText);
@@ -906,9 +922,10 @@ QString CJsonNode::GetPlace() const
 {
     if (!m_pKey)
         return Exists() ? m_pDocument->GetPlace(m_iValue) : QString();
-    const QString strParent =
-        m_iContainer == NoValue ? m_strAbsentParent : m_pDocument->GetPlace(m_iContainer);
-    return Document::Join(strParent, m_pKey);
+    QString strPlace = m_iContainer == NoValue ? QString() : m_pDocument->GetPlace(m_iContainer);
+    if (!m_strAbsentParent.isEmpty())
+        strPlace = Document::Join(strPlace, m_strAbsentParent);
+    return Document::Join(strPlace, m_pKey);
 }
 
 } // namespace Host

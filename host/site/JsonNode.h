@@ -143,8 +143,8 @@ private:
     /// In the document; `NoValue` when absent, which spares a large site's many absent keys a
     /// value each.
     int m_iValue = NoValue;
-    /// Of an absent value: the object it was looked for in, or else the place of an absent parent,
-    /// and its key.
+    /// Of an absent value: the object that is there above it, the absent keys between, and its
+    /// key. Its place is made from them only for a fault.
     int m_iContainer = NoValue;
     const char* m_pKey = nullptr;
     QString m_strAbsentParent;

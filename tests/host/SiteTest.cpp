@@ -80,7 +80,7 @@ private slots:
         // An escape is undone where the key is written, which leaves the bytes after it behind.
         row("key twice, once with an escape", strCamera.arg(R"(, "ptz": true, "p\u0074z": false)"),
             "s.json: cameras[0].ptz: given twice");
-        // Objects of many keys are read another way, and so are their keys checked.
+        // Keys out of their order are sorted first, and so are they checked.
         const auto keys = [](int nKeys) {
             QString strKeys;
             for (int i = 0; i < nKeys; ++i)
@@ -145,6 +145,16 @@ private slots:
         QTest::newRow("too large a whole number")
             << device + "\"D\", \"clockOffset\": 18446744073709551616}]}"
             << "s.json:2: a whole number beyond 64 bits";
+        // The top, the list and the device hold the lists.
+        constexpr int Deepest = 1024 - 3;
+        QTest::newRow("nested too deeply")
+            << device + "\"D\", \"x\":\n" + QByteArray(Deepest + 1, '[')
+                   + QByteArray(Deepest + 1, ']') + "}]}"
+            << "s.json:3: nested too deeply";
+        // Where only the reader sees a fault, its line is where the reader stopped.
+        QTest::newRow("a number that the reader does not take")
+            << device + "\"D\",\n\"clockOffset\": 1e0000000000000000000001}]}"
+            << "s.json:3: ";
     }
 
     void textThatIsNoJsonNamesTheLine()
@@ -292,7 +302,8 @@ private slots:
     {
         QFETCH(QString, keys);
         // A text with an escape or beyond ASCII reads as a plain one does.
-        const auto read = [&](const QString& strName, const QString& strRead) {
+        const auto read = [&](const QString& strName, const QString& strRead,
+                              const QByteArray& start = {}) {
             const QString strJson =
                 QString(R"({"devices": [{"id": 1, "name": "D"}], "cameras": [{"id": 3, )"
                         R"("name": "%1", "device": 1, %2}, {"id": 2, "name": "B", "device": 1}],)"
@@ -300,7 +311,7 @@ private slots:
                     .arg(strName, keys);
             QString strSite;
             const QString strError = ErrorOf([&] {
-                Host::CSite site(strJson.toUtf8(), "s.json");
+                Host::CSite site(start + strJson.toUtf8(), "s.json");
                 for (const Host::CElement* pElement :
                      site.Groups().GetElements(ElementKind::Camera)) {
                     const auto* pCamera = static_cast<const Host::CCamera*>(pElement);
@@ -318,6 +329,8 @@ private slots:
         const QString strPlain = read("Gate", "Gate");
         QCOMPARE(read(R"(G\u0061te)", "Gate"), strPlain);
         QCOMPARE(read("Gäte", "Gäte"), strPlain);
+        // As some editors save it.
+        QCOMPARE(read("Gate", "Gate", "\xef\xbb\xbf"), strPlain);
     }
 
     void badCommandDoesNothing_data()
@@ -340,6 +353,11 @@ private slots:
                                << "add: group: there is no group 9";
         QTest::newRow("another's GUID") << "add camera 9 C device=1 group=1 guid=camera-1"
                                         << "add: guid: is taken already";
+        // Read as JSON, however deep.
+        constexpr int Deepest = 1024;
+        QTest::newRow("deep value") << "add camera 9 C device=1 group=1 linkages="
+                                           + QString(Deepest, '[') + QString(Deepest, ']')
+                                    << "add: linkages[0]: expected an object";
     }
 
     void badCommandDoesNothing()
