@@ -511,7 +511,8 @@ QString DescribeFault(std::string_view json, simdjson::error_code error,
     } else {
         fault = FindJsonFault(json);
     }
-    if (!fault && iParserAt)
+    // The grammar may pass over what the parser refused, and meet a fault after it.
+    if (iParserAt && (!fault || JsonFault{*iParserAt, {}}.GetLine(json) < fault->GetLine(json)))
         fault = JsonFault{*iParserAt, simdjson::error_message(error)};
     return fault ? ':' + QString::number(fault->GetLine(json)) + ": " + fault->strReason
                  : QString(": ") + simdjson::error_message(error);
@@ -631,8 +632,9 @@ CJsonNode CJsonNode::Parse(const QByteArray& json, const QString& strFile)
         document = Iterate(parser, input, nMark);
         bIterated = true;
         if (Take(document.type()) != od::json_type::object) {
+            // The parser has read nothing yet, and its place says nothing.
             if (FindJsonFault(text))
-                throw SyntaxFault{simdjson::TAPE_ERROR};
+                throw CInputError(strName + DescribeFault(text, simdjson::TAPE_ERROR, {}));
             throw CInputError(strName + ": expected an object");
         }
         iTop = reader.Read(Take(document.get_value()));

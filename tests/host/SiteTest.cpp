@@ -151,9 +151,17 @@ private slots:
             << device + "\"D\", \"x\":\n" + QByteArray(Deepest + 1, '[')
                    + QByteArray(Deepest + 1, ']') + "}]}"
             << "s.json:3: nested too deeply";
-        // Where only the reader sees a fault, its line is where the reader stopped.
+        QTest::newRow("as deep as it may be")
+            << device + "\"D\", \"x\":\n" + QByteArray(Deepest, '[') + QByteArray(Deepest, ']')
+                   + ",\n}]}"
+            << "s.json:4: expected a key";
+        // Where only the reader sees a fault, its line is where the reader stopped, also where
+        // another fault follows.
         QTest::newRow("a number that the reader does not take")
             << device + "\"D\",\n\"clockOffset\": 1e0000000000000000000001}]}"
+            << "s.json:3: ";
+        QTest::newRow("a number that the reader does not take, and a fault")
+            << device + "\"D\",\n\"clockOffset\": 1e0000000000000000000001,\n\"x\": y}]}"
             << "s.json:3: ";
     }
 
@@ -163,6 +171,13 @@ private slots:
         QFETCH(QString, error);
         const QString strError = ErrorOf([&] { Host::CSite(json, "s.json"); });
         QVERIFY2(strError.startsWith(error), qPrintable(strError));
+        // After a byte-order mark, read where it lies or copied first, it is the same.
+        for (const int nRoom : {0, Host::CJsonNode::ReadAhead}) {
+            QByteArray marked;
+            marked.reserve(3 + json.size() + nRoom);
+            marked.append("\xef\xbb\xbf").append(json);
+            QCOMPARE(ErrorOf([&] { Host::CSite(marked, "s.json"); }), strError);
+        }
         // Zero itself, written in any way, is a number.
         json.replace("-1e-400", "-0.0e-400");
         QCOMPARE(ErrorOf([&] { Host::CSite(json, "s.json"); }).isEmpty(),
