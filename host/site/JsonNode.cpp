@@ -367,11 +367,17 @@ private:
         m_vcOpen.emplace_back().bObject = bObject;
     }
 
-    int ReadObject(od::object object)
+    /// An object or a list, whose members follow.
+    int AddContainer(QJsonValue::Type enumType)
     {
         Document::Value value;
-        value.iType = QJsonValue::Object;
-        const int iObject = m_document.Add(value);
+        value.iType = enumType;
+        return m_document.Add(value);
+    }
+
+    int ReadObject(od::object object)
+    {
+        const int iObject = AddContainer(QJsonValue::Object);
         // The members of the containers that are open lie at the end of `m_vcMembers`.
         const std::size_t iFirst = m_vcMembers.size();
         for (auto result : object) {
@@ -440,9 +446,7 @@ private:
 
     int ReadList(od::array list)
     {
-        Document::Value value;
-        value.iType = QJsonValue::Array;
-        const int iList = m_document.Add(value);
+        const int iList = AddContainer(QJsonValue::Array);
         const std::size_t iFirst = m_vcMembers.size();
         for (auto item : list) {
             od::value json = Take(std::move(item));
